@@ -1,0 +1,47 @@
+#pragma once
+// A picture used as a push button, with a caption label. Three looks borrowed
+// from a holder screen: normal, roll (pointer over it) and down (pressed).
+// Mouse down shows the down look; a move shows the roll look and lights the
+// caption white and bold; mouse up on the button runs the action (mouseUp).
+// The look stays until the screen resets it (Buttonsoff). Space or Enter with
+// the focus on the button runs the action too.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <cstdint>
+
+class PictureButton : public QLabel {
+    Q_OBJECT
+public:
+    enum Look { Normal, Roll, Down };
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    // Holder pictures by name, e.g. ("darkpics", "imgQuit", "imgQuitroll", "imgQuitdown").
+    void setPictures(const QString& holder, const QString& normal, const QString& roll, const QString& down);
+    void setPictures(const QPixmap& normal, const QPixmap& roll, const QPixmap& down);
+    void setCaption(QLabel* caption, std::uint32_t normalColor);
+    QLabel* caption() const { return caption_; }
+
+    void setLook(Look look);
+    Look look() const { return look_; }
+    // Normal picture and caption in its normal colour, not bold.
+    void reset();
+
+signals:
+    void mouseDown();
+    void mouseMove();   // before the roll look is applied
+    void mouseUp();     // the button's action
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QPixmap normal_, roll_, down_;
+    QPointer<QLabel> caption_;
+    std::uint32_t captionColor_ = 0xDEBFA9;
+    Look look_ = Normal;
+};

@@ -1,0 +1,188 @@
+#include "Screen.h"
+#include "Colors.h"
+#include "MenuLabel.h"
+#include "PictureButton.h"
+#include "ScreenRegistry.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+std::function<void(Screen*)>& modalDriver() {
+    static std::function<void(Screen*)> d;
+    return d;
+}
+}
+
+Screen::Screen(QSize designSize) : QWidget(nullptr), design_(designSize) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    resize(design_);
+    setFont(screenFont(9.75));
+}
+
+Screen::~Screen() { emit hiddenOrGone(); }
+
+QRect Screen::pct(double left, double top, double width, double height) const {
+    const double W = design_.width(), H = design_.height();
+    return QRect(qRound(left * W / 100.0), qRound(top * H / 100.0),
+                 qRound(width * W / 100.0), qRound(height * H / 100.0));
+}
+
+void Screen::prepareControl(QWidget* w, const QString& name) {
+    if (w->parentWidget() != this) w->setParent(this);
+    w->setObjectName(name);
+    w->setMouseTracking(true);
+    if (auto* a = qobject_cast<QAbstractScrollArea*>(w)) a->viewport()->setMouseTracking(true);
+}
+
+QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& geom,
+                         double pointSize, bool bold, std::uint32_t bgr, Qt::Alignment align) {
+    auto* l = new QLabel(text, this);
+    prepareControl(l, name);
+    l->setGeometry(geom);
+    l->setFont(screenFont(pointSize, bold));
+    l->setAlignment(align);
+    l->setWordWrap(true);
+    setForeColor(l, bgr);
+    return l;
+}
+
+QLabel* Screen::addImage(const QString& name, const QRect& geom, const QPixmap& picture) {
+    auto* l = new QLabel(this);
+    prepareControl(l, name);
+    l->setGeometry(geom);
+    l->setScaledContents(true);
+    l->setPixmap(picture);
+    return l;
+}
+
+PictureButton* Screen::addButton(const QString& name, const QRect& geom, QLabel* caption,
+                                 std::uint32_t captionColor) {
+    auto* b = new PictureButton(this);
+    prepareControl(b, name);
+    b->setGeometry(geom);
+    b->setCaption(caption, captionColor);
+    return b;
+}
+
+MenuLabel* Screen::addMenuLabel(const QString& name, const QString& text, const QRect& geom,
+                                double pointSize) {
+    auto* l = new MenuLabel(this);
+    prepareControl(l, name);
+    l->setText(text);
+    l->setGeometry(geom);
+    l->setFont(screenFont(pointSize));
+    return l;
+}
+
+void Screen::InicializarMatriz() {
+    Positions.clear();
+    const double W = width() > 0 ? width() : design_.width();
+    const double H = height() > 0 ? height() : design_.height();
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        ControlPosition p;
+        p.WidthRatio = float(w->width() / W);
+        p.HeightRatio = float(w->height() / H);
+        p.TopRatio = float(w->y() / H);
+        p.LeftRatio = float(w->x() / W);
+        Positions.emplace_back(w, p);
+    }
+}
+
+void Screen::Form_Resize() {
+    const double W = width(), H = height();
+    for (auto& [w, p] : Positions) {
+        if (!w) continue;
+        const int left = qRound(W * p.LeftRatio), top = qRound(H * p.TopRatio);
+        const int wd = qRound(W * p.WidthRatio);
+        if (qobject_cast<QComboBox*>(w)) {
+            // a drop-down keeps the height its list gives it
+            w->setGeometry(left, top, wd, w->height());
+        } else {
+            w->setGeometry(left, top, wd, qRound(H * p.HeightRatio));
+        }
+    }
+}
+
+void Screen::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!Positions.empty()) Form_Resize();
+}
+
+void Screen::mouseMoveEvent(QMouseEvent* e) {
+    try {
+        Backgroundmove();
+    } catch (...) {
+    }
+    e->accept();
+}
+
+void Screen::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    emit hiddenOrGone();
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    e->accept();
+    Screens::destroy(this);
+}
+
+void Screen::setModalDriver(std::function<void(Screen*)> driver) { modalDriver() = std::move(driver); }
+bool Screen::hasModalDriver() { return bool(modalDriver()); }
+
+void Screen::showModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::showModal() {
+    QPointer<Screen> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (auto driver = modalDriver()) {
+        // Tests: the driver works the screen synchronously; whatever it leaves
+        // open is closed so that the caller never waits.
+        driver(this);
+        if (self && self->isVisible()) self->hide();
+        return;
+    }
+    if (!self || !self->isVisible()) return;
+    QEventLoop loop;
+    connect(this, &Screen::hiddenOrGone, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (self) self->setWindowModality(Qt::NonModal);
+}
+
+QFont screenFont(double pointSize, bool bold) {
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* f : {"Verdana", "DejaVu Sans", "Liberation Sans"})
+            if (families.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
+        return QString();
+    }();
+    QFont f;
+    if (!family.isEmpty()) f.setFamily(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+BusyPointer::BusyPointer(QWidget* screen) : w_(screen) {
+    if (w_) w_->setCursor(Qt::WaitCursor);
+}
+BusyPointer::~BusyPointer() {
+    if (w_) w_->setCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Base of every screen: a top-level window designed at a fixed size (640x480
+// unless the screen says otherwise) whose controls keep their proportions when
+// the window is resized. Controls are direct children placed in design pixels;
+// the load handler records their ratios once (InicializarMatriz) and every
+// resize applies them again (Form_Resize). Fonts keep their size.
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class PictureButton;
+class MenuLabel;
+
+struct ControlPosition {
+    float WidthRatio = 0;
+    float HeightRatio = 0;
+    float TopRatio = 0;
+    float LeftRatio = 0;
+};
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(QSize designSize = QSize(640, 480));
+    ~Screen() override;
+
+    // The load handler. The registry calls it once, right after creation.
+    virtual void Form_Load() {}
+
+    void InicializarMatriz();
+    void Form_Resize();
+    virtual void Buttonsoff() {}
+    virtual void Labelsoff() {}
+
+    // Shows the screen modally and returns when it has been hidden or
+    // destroyed. Tests install a driver that works the screen synchronously.
+    void showModal();
+    static void setModalDriver(std::function<void(Screen*)> driver);
+    static bool hasModalDriver();
+
+    // Brings a modeless screen to the front.
+    void showModeless();
+
+    QSize designSize() const { return design_; }
+    const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
+
+    // Builders: geometry in percent of the design size (left, top, width, height),
+    // or in design pixels. Every control gets its objectName and mouse tracking.
+    QRect pct(double left, double top, double width, double height) const;
+    QLabel* addLabel(const QString& name, const QString& text, const QRect& geom,
+                     double pointSize = 9.75, bool bold = false, std::uint32_t bgr = 0xFFFFFF,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* addImage(const QString& name, const QRect& geom, const QPixmap& picture);
+    PictureButton* addButton(const QString& name, const QRect& geom, QLabel* caption,
+                             std::uint32_t captionColor);
+    MenuLabel* addMenuLabel(const QString& name, const QString& text, const QRect& geom,
+                            double pointSize = 9.75);
+    void prepareControl(QWidget* w, const QString& name);   // name + mouse tracking + parent
+
+signals:
+    void hiddenOrGone();
+
+protected:
+    // Pointer over the screen's background: Backgroundmove (Buttonsoff by default).
+    virtual void Backgroundmove() { Buttonsoff(); }
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;   // default: the screen is destroyed
+
+    std::vector<std::pair<QPointer<QWidget>, ControlPosition>> Positions;
+
+private:
+    QSize design_;
+};
+
+// Text font of the screens (Verdana where installed, a wide sans otherwise).
+QFont screenFont(double pointSize, bool bold = false);
+
+// Busy pointer on one screen, restored when the guard leaves scope.
+class BusyPointer {
+public:
+    explicit BusyPointer(QWidget* screen);
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+private:
+    QPointer<QWidget> w_;
+};

@@ -1,0 +1,71 @@
+#include "ScreenRegistry.h"
+#include "platform/Beeper.h"
+#include "platform/Services.h"
+
+#include <QMap>
+
+namespace {
+QHash<QString, Screen*>& instances() {
+    static QHash<QString, Screen*> m;
+    return m;
+}
+QHash<QString, Screens::Factory>& factories() {
+    static QHash<QString, Screens::Factory> m;
+    return m;
+}
+QMap<int, QString>& exerciseTable() {
+    static QMap<int, QString> m;
+    return m;
+}
+}
+
+void Screens::registerFactory(const QString& name, Factory f) { factories().insert(name, std::move(f)); }
+bool Screens::hasFactory(const QString& name) { return factories().contains(name); }
+Screen* Screens::find(const QString& name) { return instances().value(name, nullptr); }
+
+Screen* Screens::get(const QString& name) {
+    if (Screen* s = find(name)) return s;
+    auto it = factories().constFind(name);
+    if (it == factories().constEnd()) return nullptr;
+    return create(name, *it);
+}
+
+Screen* Screens::create(const QString& name, const Factory& f) {
+    Screen* s = f();
+    s->setObjectName(name);
+    instances().insert(name, s);
+    QObject::connect(s, &QObject::destroyed, [name, s] {
+        if (instances().value(name) == s) instances().remove(name);
+    });
+    try {
+        s->Form_Load();
+    } catch (...) {
+        // A load handler that has no error path of its own must not take the
+        // program down; the screen stays as far as it was built.
+        beep();
+    }
+    return s;
+}
+
+void Screens::destroy(Screen* s) {
+    if (!s) return;
+    const QString name = s->objectName();
+    if (instances().value(name) == s) instances().remove(name);
+    s->hide();
+    s->deleteLater();
+}
+
+void Screens::destroyAll() {
+    const auto all = instances().values();
+    instances().clear();
+    for (Screen* s : all) {
+        s->hide();
+        delete s;
+    }
+}
+
+void Screens::setExerciseScreen(int extype, const QString& screenName) {
+    if (screenName.isEmpty()) exerciseTable().remove(extype);
+    else exerciseTable().insert(extype, screenName);
+}
+QString Screens::exerciseScreen(int extype) { return exerciseTable().value(extype); }

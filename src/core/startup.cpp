@@ -1,0 +1,11 @@
+#include "startup.h"
+#include "ScreenRegistry.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+
+void startSystem() {
+    if (!services().beeper) installRealServices();
+    registerAllScreens();
+    if (Screen* intro = Screens::get(QStringLiteral("Intro"))) intro->showModeless();
+}

@@ -1,0 +1,3 @@
+#include "Beeper.h"
+#include <QApplication>
+void SystemBeeper::beep() { QApplication::beep(); }

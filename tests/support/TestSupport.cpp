@@ -1,0 +1,104 @@
+#include "TestSupport.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextEdit>
+
+Fakes& installFakes() {
+    static Fakes f;
+    f.beeper = std::make_shared<RecordingBeeper>();
+    f.sound = std::make_shared<RecordingSoundPlayer>();
+    f.printer = std::make_shared<RecordingPrinter>();
+    f.savePrompt = std::make_shared<RecordingSaveFilePrompt>();
+    f.random = std::make_shared<MersenneRandom>(12345u);
+    f.lastTick.reset();
+    Services& s = services();
+    s.beeper = f.beeper;
+    s.sound = f.sound;
+    s.printer = f.printer;
+    s.savePrompt = f.savePrompt;
+    s.random = f.random;
+    s.makeTick = [&f = f] {
+        f.lastTick = std::make_shared<FakeMinuteTick>();
+        return std::static_pointer_cast<MinuteTick>(f.lastTick);
+    };
+    return f;
+}
+
+Fakes& resetAll() {
+    Screen::setModalDriver(nullptr);
+    Screens::destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    S = SharedState{};
+    Fakes& f = installFakes();
+    registerAllScreens();
+    return f;
+}
+
+FixtureDir::FixtureDir() : dir_(std::make_unique<QTemporaryDir>()) {}
+QString FixtureDir::path() const { return dir_->path() + QLatin1Char('/'); }
+void FixtureDir::write(const QString& name, const QByteArray& bytes) const {
+    QFile f(path() + name);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+void FixtureDir::copyFrom(const QString& dir, const QStringList& names) const {
+    QDir d(dir);
+    const QStringList list = names.isEmpty() ? d.entryList(QDir::Files) : names;
+    for (const QString& n : list) QFile::copy(d.filePath(n), path() + n);
+}
+
+QString sampleDataDir() { return QStringLiteral(EXAMTRAINER_DATA_DIR "/"); }
+
+static QPoint centre(QWidget* w, QPoint at) { return at.x() < 0 ? w->rect().center() : at; }
+
+void hover(QWidget* w, QPoint at) {
+    const QPoint p = centre(w, at);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void press(QWidget* w) {
+    const QPoint p = w->rect().center();
+    QMouseEvent e(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void release(QWidget* w) {
+    const QPoint p = w->rect().center();
+    QMouseEvent e(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void click(QWidget* w) {
+    hover(w);
+    press(w);
+    release(w);
+}
+void typeInto(QWidget* w, const QString& text) {
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->setFocus();
+        QTest::keyClicks(le, text);
+        return;
+    }
+    QTest::keyClicks(w, text);
+}
+
+QWidget* child(const QString& screen, const QString& objectName) {
+    Screen* s = Screens::find(screen);
+    if (!s) return nullptr;
+    if (s->objectName() == objectName) return s;
+    return s->findChild<QWidget*>(objectName);
+}
+bool screenVisible(const QString& screen) {
+    Screen* s = Screens::find(screen);
+    return s && s->isVisible();
+}
+
+ModalDriver::ModalDriver(std::function<void(Screen*)> fn) {
+    Screen::setModalDriver([this, fn](Screen* s) {
+        ++shown;
+        names << s->objectName();
+        if (fn) fn(s);
+    });
+}
+ModalDriver::~ModalDriver() { Screen::setModalDriver(nullptr); }

@@ -1,0 +1,67 @@
+#pragma once
+// Shared helpers of the tests: platform fakes, a clean shared state, a
+// scratch data folder, and pointer actions on real widgets by objectName.
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+#include "platform/Beeper.h"
+#include "platform/MinuteTick.h"
+#include "platform/Printer.h"
+#include "platform/RandomSource.h"
+#include "platform/SaveFilePrompt.h"
+#include "platform/Services.h"
+#include "platform/SoundPlayer.h"
+
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+struct Fakes {
+    std::shared_ptr<RecordingBeeper> beeper;
+    std::shared_ptr<RecordingSoundPlayer> sound;
+    std::shared_ptr<RecordingPrinter> printer;
+    std::shared_ptr<RecordingSaveFilePrompt> savePrompt;
+    std::shared_ptr<MersenneRandom> random;
+    std::shared_ptr<FakeMinuteTick> lastTick;   // the tick source of the newest clock
+};
+
+// Installs fresh recording fakes (random seeded with 12345) and returns them.
+Fakes& installFakes();
+// Destroys every screen, clears the shared state and the modal driver, installs fresh fakes.
+Fakes& resetAll();
+
+// A folder with the given files (name -> bytes), removed with the object.
+class FixtureDir {
+public:
+    FixtureDir();
+    QString path() const;                 // ends in "/"
+    void write(const QString& name, const QByteArray& bytes) const;
+    void copyFrom(const QString& dir, const QStringList& names = {}) const;   // all files when names is empty
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+QString sampleDataDir();   // build/data, packed sample content
+
+// Pointer actions as the platform would deliver them.
+void hover(QWidget* w, QPoint at = QPoint(-1, -1));
+void press(QWidget* w);
+void release(QWidget* w);
+void click(QWidget* w);                     // press and release inside
+void typeInto(QWidget* w, const QString& text);
+
+// The widget `objectName` of the existing screen `screen`, or nullptr.
+QWidget* child(const QString& screen, const QString& objectName);
+template <class T> T* childAs(const QString& screen, const QString& objectName) {
+    return qobject_cast<T*>(child(screen, objectName));
+}
+bool screenVisible(const QString& screen);
+
+// While alive, every modal screen shown is handed to `fn` and then closed.
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(Screen*)> fn);
+    ~ModalDriver();
+    int shown = 0;
+    QStringList names;
+};
