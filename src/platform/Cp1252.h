@@ -1,0 +1,10 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+// The Windows-1252 code page, with its own table for 0x80..0x9F
+// (0x92 is the right single quote). The five bytes the page leaves undefined
+// map to the C1 control of the same number, so nothing is lost on a round trip.
+namespace Cp1252 {
+QString decode(const QByteArray& bytes);
+QByteArray encode(const QString& text);   // characters outside the page become '?'
+}
