@@ -6,5 +6,6 @@
 // map to the C1 control of the same number, so nothing is lost on a round trip.
 namespace Cp1252 {
 QString decode(const QByteArray& bytes);
+QChar decodeByte(unsigned char byte);
 QByteArray encode(const QString& text);   // characters outside the page become '?'
 }

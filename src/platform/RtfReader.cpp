@@ -1,0 +1,448 @@
+#include "RtfReader.h"
+#include "Cp1252.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// Pages are written by hand and nest a few groups at most; anything deeper
+// than this is skipped rather than followed.
+constexpr int kMaxDepth = 128;
+// Numbers saturate here; "\fs99999999999" is nonsense, not a reason to overflow.
+constexpr long kMaxParam = 1000000000L;
+// Files past this size are not pages of ours.
+constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+
+struct CharState {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 0;     // 0: the widget's own size
+    bool hasColor = false;
+    QRgb color = 0;
+    bool operator==(const CharState&) const = default;
+};
+
+enum class Dest { Text, Skip, ColorTable };
+
+struct GroupState {
+    CharState chr;
+    Qt::Alignment align = Qt::AlignLeft;
+    int uc = 1;
+    Dest dest = Dest::Text;
+};
+
+// Where the text goes: a QTextDocument or a plain string.
+class Sink {
+public:
+    virtual ~Sink() = default;
+    virtual void run(const QString& text, const CharState& chr) = 0;
+    virtual void paragraph(Qt::Alignment align) = 0;
+    virtual void finish(Qt::Alignment align) = 0;
+};
+
+class DocSink : public Sink {
+public:
+    explicit DocSink(QTextDocument& doc) : cursor_(&doc) { cursor_.beginEditBlock(); }
+    void run(const QString& text, const CharState& c) override {
+        QTextCharFormat f;
+        f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(c.italic);
+        f.setFontUnderline(c.underline);
+        if (c.halfPoints > 0) f.setFontPointSize(c.halfPoints / 2.0);
+        if (c.hasColor) f.setForeground(QColor::fromRgb(c.color));
+        cursor_.insertText(text, f);
+    }
+    void paragraph(Qt::Alignment align) override {
+        setAlign(align);
+        cursor_.insertBlock();
+    }
+    void finish(Qt::Alignment align) override {
+        setAlign(align);
+        cursor_.endEditBlock();
+    }
+private:
+    void setAlign(Qt::Alignment align) {
+        QTextBlockFormat bf = cursor_.blockFormat();
+        if (bf.alignment() != align) {
+            bf.setAlignment(align);
+            cursor_.setBlockFormat(bf);
+        }
+    }
+    QTextCursor cursor_;
+};
+
+// Gives the same text as QTextDocument::toPlainText() of the parsed document.
+class PlainSink : public Sink {
+public:
+    void run(const QString& text, const CharState&) override {
+        for (QChar ch : text) {
+            if (ch == QChar::LineSeparator) ch = QLatin1Char('\n');
+            else if (ch == QChar::Nbsp) ch = QLatin1Char(' ');
+            out.append(ch);
+        }
+    }
+    void paragraph(Qt::Alignment) override { out.append(QLatin1Char('\n')); }
+    void finish(Qt::Alignment) override {}
+    QString out;
+};
+
+enum class Kw {
+    Par, Line, Tab, Bold, Italic, Underline, UnderlineNone, FontSize, Plain, Pard,
+    AlignLeft, AlignCenter, AlignRight, AlignJustify, ColorFore, ColorTable, Red, Green, Blue,
+    Uc, U, Bin, SkipDest, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Space,
+};
+
+const std::unordered_map<std::string_view, Kw>& keywords() {
+    static const std::unordered_map<std::string_view, Kw> table = {
+        {"par", Kw::Par}, {"sect", Kw::Par}, {"page", Kw::Par}, {"row", Kw::Par},
+        {"line", Kw::Line}, {"tab", Kw::Tab}, {"cell", Kw::Tab},
+        {"b", Kw::Bold}, {"i", Kw::Italic},
+        {"ul", Kw::Underline}, {"uld", Kw::Underline}, {"uldb", Kw::Underline}, {"ulw", Kw::Underline},
+        {"ulth", Kw::Underline}, {"uldash", Kw::Underline}, {"ulwave", Kw::Underline},
+        {"ulnone", Kw::UnderlineNone},
+        {"fs", Kw::FontSize}, {"plain", Kw::Plain}, {"pard", Kw::Pard},
+        {"ql", Kw::AlignLeft}, {"qc", Kw::AlignCenter}, {"qr", Kw::AlignRight}, {"qj", Kw::AlignJustify},
+        {"cf", Kw::ColorFore}, {"colortbl", Kw::ColorTable},
+        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
+        {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
+        {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote},
+        {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
+        {"emspace", Kw::Space}, {"enspace", Kw::Space},
+        // Destinations whose content is never shown.
+        {"fonttbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest}, {"stylesheet", Kw::SkipDest},
+        {"info", Kw::SkipDest}, {"pict", Kw::SkipDest}, {"object", Kw::SkipDest},
+        {"header", Kw::SkipDest}, {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest},
+        {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
+        {"footerr", Kw::SkipDest}, {"footerf", Kw::SkipDest}, {"footnote", Kw::SkipDest},
+        {"fldinst", Kw::SkipDest}, {"listtable", Kw::SkipDest}, {"listoverridetable", Kw::SkipDest},
+        {"revtbl", Kw::SkipDest}, {"rsidtbl", Kw::SkipDest}, {"generator", Kw::SkipDest},
+        {"xmlnstbl", Kw::SkipDest}, {"themedata", Kw::SkipDest}, {"colorschememapping", Kw::SkipDest},
+        {"datastore", Kw::SkipDest}, {"latentstyles", Kw::SkipDest}, {"nonshppict", Kw::SkipDest},
+        {"bkmkstart", Kw::SkipDest}, {"bkmkend", Kw::SkipDest}, {"annotation", Kw::SkipDest},
+    };
+    return table;
+}
+
+bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+class Parser {
+public:
+    Parser(const QByteArray& bytes, Sink& sink)
+        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()), sink_(sink) {
+        stack_.reserve(32);
+        stack_.push_back(GroupState{});
+    }
+
+    void parse() {
+        while (p_ < end_) {
+            const char c = *p_++;
+            switch (c) {
+            case '{': openGroup(); break;
+            case '}': closeGroup(); break;
+            case '\\': control(); break;
+            case '\r': case '\n': break;   // line ends of the file itself mean nothing
+            default:
+                if (skipChars_ > 0) { --skipChars_; break; }
+                textByte(static_cast<unsigned char>(c));
+            }
+        }
+        flush();
+        sink_.finish(cur().align);
+    }
+
+private:
+    GroupState& cur() { return stack_.back(); }
+    bool silent() { return overflow_ > 0 || cur().dest == Dest::Skip; }
+
+    void openGroup() {
+        skipChars_ = 0;
+        if (overflow_ > 0 || int(stack_.size()) > kMaxDepth) { ++overflow_; return; }
+        stack_.push_back(stack_.back());
+    }
+
+    void closeGroup() {
+        skipChars_ = 0;
+        if (overflow_ > 0) { --overflow_; return; }
+        if (stack_.size() > 1) stack_.pop_back();   // a stray '}' at the top is ignored
+    }
+
+    void textByte(unsigned char b) {
+        if (silent()) return;
+        if (cur().dest == Dest::ColorTable) {
+            if (b == ';') {
+                colors_.push_back(haveRgb_ ? qRgb(red_, green_, blue_) : QRgb(0));
+                colorSet_.push_back(haveRgb_);
+                red_ = green_ = blue_ = 0;
+                haveRgb_ = false;
+            }
+            return;
+        }
+        if (b == '\t') { put(QChar(u'\t')); return; }
+        if (b < 0x20) return;
+        put(Cp1252::decodeByte(b));
+    }
+
+    // One character of text with the current character state.
+    void put(QChar ch) {
+        if (silent() || cur().dest != Dest::Text) return;
+        const char16_t u = ch.unicode();
+        if (u < 0x20 && u != u'\t') return;
+        if (u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC) return;   // the document's own markers
+        if (u == 0x2029) ch = QChar::LineSeparator;
+        if (!pending_.isEmpty() && !(pendingChr_ == cur().chr)) flush();
+        if (pending_.isEmpty()) pendingChr_ = cur().chr;
+        pending_.append(ch);
+    }
+
+    void flush() {
+        if (pending_.isEmpty()) return;
+        // A surrogate without its partner becomes the replacement character.
+        const qsizetype n = pending_.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const QChar c = pending_.at(k);
+            if (c.isHighSurrogate()) {
+                if (k + 1 < n && pending_.at(k + 1).isLowSurrogate()) { ++k; continue; }
+                pending_[k] = QChar::ReplacementCharacter;
+            } else if (c.isLowSurrogate()) {
+                pending_[k] = QChar::ReplacementCharacter;
+            }
+        }
+        sink_.run(pending_, pendingChr_);
+        pending_.clear();
+    }
+
+    void paragraph() {
+        if (silent() || cur().dest != Dest::Text) return;
+        flush();
+        sink_.paragraph(cur().align);
+    }
+
+    // After a backslash.
+    void control() {
+        if (p_ >= end_) return;
+        const char c = *p_;
+        if (isAlpha(c)) { controlWord(); return; }
+        ++p_;
+        if (c == '\'') { hexByte(); return; }
+        if (skipChars_ > 0) { --skipChars_; return; }
+        switch (c) {
+        case '\\': case '{': case '}': put(QChar(QLatin1Char(c))); break;
+        case '~': put(QChar::Nbsp); break;
+        case '-': put(QChar(0x00AD)); break;      // optional hyphen
+        case '_': put(QChar(0x2011)); break;      // non-breaking hyphen
+        case '*': if (overflow_ == 0) cur().dest = Dest::Skip; break;
+        case '\r': case '\n': paragraph(); break;
+        default: break;
+        }
+    }
+
+    void hexByte() {
+        int value = 0;
+        int digits = 0;
+        while (digits < 2 && p_ < end_) {
+            const int h = hexValue(*p_);
+            if (h < 0) break;
+            value = value * 16 + h;
+            ++digits;
+            ++p_;
+        }
+        if (digits < 2) return;   // a cut-off escape stands for nothing
+        if (skipChars_ > 0) { --skipChars_; return; }
+        textByte(static_cast<unsigned char>(value));
+    }
+
+    void controlWord() {
+        const char* start = p_;
+        while (p_ < end_ && isAlpha(*p_)) ++p_;
+        const std::string_view name(start, std::size_t(p_ - start));
+        bool hasParam = false;
+        long param = 0;
+        bool negative = false;
+        if (p_ + 1 < end_ && *p_ == '-' && isDigit(p_[1])) { negative = true; ++p_; }
+        while (p_ < end_ && isDigit(*p_)) {
+            hasParam = true;
+            if (param < kMaxParam) param = param * 10 + (*p_ - '0');
+            ++p_;
+        }
+        if (param > kMaxParam) param = kMaxParam;
+        if (negative) param = -param;
+        if (p_ < end_ && *p_ == ' ') ++p_;   // the delimiter belongs to the word
+
+        const auto& table = keywords();
+        const auto it = table.find(name);
+        if (it == table.end()) {
+            if (skipChars_ > 0) --skipChars_;
+            return;
+        }
+        const Kw kw = it->second;
+        if (kw == Kw::Bin) {   // raw bytes may hold braces: always step over them
+            if (hasParam && param > 0) p_ += std::min<long>(param, end_ - p_);
+            return;
+        }
+        if (skipChars_ > 0) { --skipChars_; return; }
+        if (overflow_ > 0) return;
+        GroupState& g = cur();
+        if (g.dest == Dest::Skip) return;
+        if (g.dest == Dest::ColorTable) {
+            const int v = int(std::clamp<long>(param, 0, 255));
+            if (kw == Kw::Red) { red_ = v; haveRgb_ = true; }
+            else if (kw == Kw::Green) { green_ = v; haveRgb_ = true; }
+            else if (kw == Kw::Blue) { blue_ = v; haveRgb_ = true; }
+            return;
+        }
+        const bool on = !hasParam || param != 0;
+        switch (kw) {
+        case Kw::Par: paragraph(); break;
+        case Kw::Line: put(QChar::LineSeparator); break;
+        case Kw::Tab: put(QChar(u'\t')); break;
+        case Kw::Bold: g.chr.bold = on; break;
+        case Kw::Italic: g.chr.italic = on; break;
+        case Kw::Underline: g.chr.underline = on; break;
+        case Kw::UnderlineNone: g.chr.underline = false; break;
+        case Kw::FontSize:
+            if (!hasParam) g.chr.halfPoints = 24;
+            else if (param > 0) g.chr.halfPoints = int(std::clamp<long>(param, 2, 800));
+            break;
+        case Kw::Plain: g.chr = CharState{}; break;
+        case Kw::Pard: g.align = Qt::AlignLeft; break;
+        case Kw::AlignLeft: g.align = Qt::AlignLeft; break;
+        case Kw::AlignCenter: g.align = Qt::AlignHCenter; break;
+        case Kw::AlignRight: g.align = Qt::AlignRight; break;
+        case Kw::AlignJustify: g.align = Qt::AlignJustify; break;
+        case Kw::ColorFore:
+            if (param > 0 && param < long(colors_.size()) && colorSet_[std::size_t(param)]) {
+                g.chr.hasColor = true;
+                g.chr.color = colors_[std::size_t(param)];
+            } else {
+                g.chr.hasColor = false;
+            }
+            break;
+        case Kw::ColorTable:
+            g.dest = Dest::ColorTable;
+            colors_.clear();
+            colorSet_.clear();
+            red_ = green_ = blue_ = 0;
+            haveRgb_ = false;
+            break;
+        case Kw::Uc: g.uc = int(std::clamp<long>(param, 0, 16)); break;
+        case Kw::U: {
+            long code = param;
+            if (code < 0) code += 65536;   // written as a signed 16-bit number
+            put(code >= 0 && code <= 0xFFFF ? QChar(char16_t(code)) : QChar::ReplacementCharacter);
+            skipChars_ = g.uc;
+            break;
+        }
+        case Kw::SkipDest: g.dest = Dest::Skip; break;
+        case Kw::Emdash: put(QChar(0x2014)); break;
+        case Kw::Endash: put(QChar(0x2013)); break;
+        case Kw::Lquote: put(QChar(0x2018)); break;
+        case Kw::Rquote: put(QChar(0x2019)); break;
+        case Kw::Ldblquote: put(QChar(0x201C)); break;
+        case Kw::Rdblquote: put(QChar(0x201D)); break;
+        case Kw::Bullet: put(QChar(0x2022)); break;
+        case Kw::Space: put(QChar(u' ')); break;
+        default: break;
+        }
+    }
+
+    const char* p_;
+    const char* end_;
+    Sink& sink_;
+    std::vector<GroupState> stack_;
+    int overflow_ = 0;       // groups opened past kMaxDepth
+    int skipChars_ = 0;      // characters still to skip after \uN
+    QString pending_;
+    CharState pendingChr_;
+    std::vector<QRgb> colors_;
+    std::vector<bool> colorSet_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool haveRgb_ = false;
+};
+
+bool looksLikeRtf(const QByteArray& bytes) {
+    qsizetype k = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) k = 3;
+    while (k < bytes.size() && (bytes[k] == ' ' || bytes[k] == '\t' || bytes[k] == '\r' || bytes[k] == '\n')) ++k;
+    return bytes.mid(k, 5) == "{\\rtf";
+}
+
+// A file that is not RTF at all is shown as plain 8-bit text.
+void plainText(const QByteArray& bytes, Sink& sink) {
+    const QString text = Cp1252::decode(bytes);
+    QString line;
+    CharState chr;
+    const qsizetype n = text.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QChar c = text.at(k);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && k + 1 < n && text.at(k + 1) == QLatin1Char('\n')) ++k;
+            if (!line.isEmpty()) sink.run(line, chr);
+            line.clear();
+            sink.paragraph(Qt::AlignLeft);
+        } else if (c.unicode() >= 0x20 || c == QLatin1Char('\t')) {
+            line.append(c);
+        }
+    }
+    if (!line.isEmpty()) sink.run(line, chr);
+    sink.finish(Qt::AlignLeft);
+}
+
+void parseInto(const QByteArray& bytes, Sink& sink) {
+    if (looksLikeRtf(bytes)) Parser(bytes, sink).parse();
+    else plainText(bytes, sink);
+}
+
+} // namespace
+
+namespace RtfReader {
+
+void parse(const QByteArray& rtf, QTextDocument& doc) {
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    DocSink sink(doc);
+    parseInto(rtf, sink);
+    doc.setUndoRedoEnabled(undo);
+}
+
+bool readFile(const QString& path, QByteArray& bytes) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    bytes = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+bool load(const QString& path, QTextDocument& doc) {
+    QByteArray bytes;
+    if (!readFile(path, bytes)) return false;
+    parse(bytes, doc);
+    return true;
+}
+
+QString toPlainText(const QByteArray& rtf) {
+    PlainSink sink;
+    parseInto(rtf, sink);
+    return sink.out;
+}
+
+} // namespace RtfReader
