@@ -1,17 +1,101 @@
 #include "Holders.h"
+#include "Artwork.h"
+#include "ScreenRegistry.h"
+#include "SharedState.h"
+#include "backforpics.h"
+#include "checkpics.h"
+#include "comppics.h"
+#include "darkpics.h"
+#include "uepics.h"
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QPainter>
 
-// Placeholder artwork until the holder screens draw their own pictures.
-QPixmap holderPicture(const QString& holder, const QString& name) {
-    QPixmap p(64, 64);
-    p.fill(Qt::gray);
-    Q_UNUSED(holder);
-    Q_UNUSED(name);
-    return p;
+namespace {
+
+// Shown in place of a picture that does not exist, so that a misspelt name
+// is seen at once instead of leaving an empty control.
+QPixmap placeholder() {
+    static QPixmap* pm = nullptr;
+    if (!pm) {
+        pm = new QPixmap(64, 64);
+        pm->fill(QColor(255, 0, 255));
+        QPainter p(pm);
+        p.setPen(QPen(Qt::black, 4));
+        p.drawLine(0, 0, 63, 63);
+        p.drawLine(63, 0, 0, 63);
+        qAddPostRoutine([] {
+            delete pm;
+            pm = nullptr;
+        });
+    }
+    return *pm;
 }
-void Loaddarkpics() {}
-void Loadsounds() {}
-void Loadbackforpics() {}
-void Loadcheckpics() {}
-void Loaduepics() {}
-void Loadwritingpics() {}
+
+// Loads a holder unless it is loaded. Reading a picture from a holder that is
+// not loaded loads it too; its flag follows, so the loaders see it as loaded.
+template <class T> T* load(bool& flag) {
+    T* h = Screens::get<T>();
+    flag = true;
+    return h;
+}
+
+template <class T> void release(bool& flag) {
+    if (T* h = Screens::existing<T>()) Screens::destroy(h);
+    flag = false;
+}
+
+}   // namespace
+
+QPixmap holderPicture(const QString& holder, const QString& name) {
+    QPixmap pm;
+    // The main menu and the backdrop are real screens made elsewhere; their
+    // pictures are read without creating them.
+    if (holder == QLatin1String("Intro") || holder == QLatin1String("Introback"))
+        pm = Artwork::picture(holder, name);
+    else if (holder == QLatin1String("darkpics"))
+        pm = load<darkpics>(S.Darkpicsloaded)->picture(name);
+    else if (holder == QLatin1String("checkpics"))
+        pm = load<checkpics>(S.Checkpicsloaded)->picture(name);
+    else if (holder == QLatin1String("uepics"))
+        pm = load<uepics>(S.Uepicsloaded)->picture(name);
+    else if (holder == QLatin1String("backforpics"))
+        pm = load<backforpics>(S.Backpicsloaded)->picture(name);
+    else if (holder == QLatin1String("comppics"))
+        pm = load<comppics>(S.Comppicsloaded)->picture(name);
+    if (pm.isNull()) {
+        qWarning().noquote() << "holderPicture: no picture" << name << "in holder" << holder;
+        return placeholder();
+    }
+    return pm;
+}
+
+void Loaddarkpics() { load<darkpics>(S.Darkpicsloaded); }
+
+void Loadsounds() {
+    if (S.Soundsloaded) return;
+    // The sound screen is created by its registered name when the program has one.
+    if (Screens::hasFactory(QStringLiteral("sounds"))) Screens::get(QStringLiteral("sounds"));
+    S.Soundsloaded = true;
+}
+
+void Loadbackforpics() { load<backforpics>(S.Backpicsloaded); }
+
+void Loadcheckpics() {
+    release<comppics>(S.Comppicsloaded);
+    load<checkpics>(S.Checkpicsloaded);
+}
+
+void Loaduepics() {
+    release<comppics>(S.Comppicsloaded);
+    load<backforpics>(S.Backpicsloaded);
+    load<uepics>(S.Uepicsloaded);
+}
+
+void Loadwritingpics() {
+    release<checkpics>(S.Checkpicsloaded);
+    release<uepics>(S.Uepicsloaded);
+    load<backforpics>(S.Backpicsloaded);
+    load<comppics>(S.Comppicsloaded);
+}

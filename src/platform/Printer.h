@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+class QImage;
 class QTextDocument;
 
 // The system printer as the trainer uses it: line output in one font, and
@@ -18,10 +19,13 @@ public:
     virtual bool endDocument() = 0;
     // Prints a whole rich text as a document of its own.
     virtual bool printDocument(const QTextDocument& doc) = 0;
+    // Prints a picture of a screen, as large as the page allows.
+    virtual bool printImage(const QImage&) { return false; }
 };
 
 // Records every call as a readable event, e.g. "font Arial 12 bold",
-// "size 10", "bold off", "line: text", "end", "document: <plain text>".
+// "size 10", "bold off", "line: text", "end", "document: <plain text>",
+// "image WxH".
 class RecordingPrinter : public Printer {
 public:
     void setFont(const QString& family, double pointSize, bool bold) override;
@@ -30,6 +34,7 @@ public:
     bool printLine(const QString& line) override;
     bool endDocument() override;
     bool printDocument(const QTextDocument& doc) override;
+    bool printImage(const QImage& image) override;
 
     QStringList events;
     QStringList lines() const;     // the "line: " events only, without the prefix

@@ -1,4 +1,5 @@
 #include "Printer.h"
+#include <QImage>
 #include <QTextDocument>
 
 void RecordingPrinter::setFont(const QString& fam, double pointSize, bool b) {
@@ -20,6 +21,11 @@ bool RecordingPrinter::endDocument() {
 bool RecordingPrinter::printDocument(const QTextDocument& doc) {
     if (failing) return false;
     events << QStringLiteral("document: ") + doc.toPlainText();
+    return true;
+}
+bool RecordingPrinter::printImage(const QImage& image) {
+    if (failing) return false;
+    events << QStringLiteral("image %1x%2").arg(image.width()).arg(image.height());
     return true;
 }
 QStringList RecordingPrinter::lines() const {

@@ -1,0 +1,162 @@
+#include "Artwork.h"
+#include "ArtworkPainting.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <functional>
+#include <vector>
+
+using namespace art;
+
+namespace {
+
+struct Entry {
+    QString holder;
+    QString name;
+    std::function<QImage()> draw;
+};
+
+class Catalogue {
+public:
+    Catalogue() {
+        const QSize wide(400, 62), narrow(300, 62), shadow(420, 76), screen(1280, 960);
+
+        // Light-skin buttons lent by the main menu.
+        holder_ = "Intro";
+        button("imgHelp", colors::yellow, colors::yellowInk, symbols::question, Skin::Light);
+        button("imgCheck", colors::green, colors::whiteInk, symbols::magnifier, Skin::Light);
+        button("imgPrint", colors::purple, colors::whiteInk, symbols::printer, Skin::Light);
+        button("imgQuit", colors::red, colors::whiteInk, symbols::cross, Skin::Light);
+        button("imgContinue", colors::green, colors::whiteInk, symbols::arrowheads, Skin::Light);
+        add("imgTitle", [] { return titlePicture(); });
+
+        holder_ = "Introback";
+        add("imgBlue1", [=] { return headingPlate(wide, Skin::Light, 1); });
+        add("imgBlue2", [=] { return headingPlate(narrow, Skin::Light, 2); });
+        add("imgBlue3", [=] { return headingPlate(wide, Skin::Light, 3); });
+        add("imgLightshadow", [=] { return headingShadow(shadow, Skin::Light); });
+        add("imgDarkshadow", [=] { return headingShadow(shadow, Skin::Dark); });
+        add("Logomid", [] { return emblem(200, true); });
+        add("Logomidx", [] { return logoWide(QSize(320, 128)); });
+        add("Logosmall", [] { return emblem(128, false); });
+        button("imgTime", colors::crimson, colors::whiteInk, symbols::clock, Skin::Light);
+        add("imgTimeballoon1", [] { return balloon(QSize(358, 178), 1); });
+        add("imgTimeballoon2", [] { return balloon(QSize(358, 178), 0); });
+        add("imgBackdrop", [=] { return plainBackground(screen, QColor(58, 104, 172), QColor(38, 74, 136), false); });
+        add("imgLightback", [] { return lightBackground(); });
+
+        // Dark skin: menus and dialogs.
+        holder_ = "darkpics";
+        button("imgQuit", colors::red, colors::whiteInk, symbols::cross, Skin::Dark);
+        button("imgContinue", colors::green, colors::whiteInk, symbols::arrowheads, Skin::Dark);
+        button("imgPrint", colors::purple, colors::whiteInk, symbols::printer, Skin::Dark);
+        button("imgSave", colors::purple, colors::whiteInk, symbols::diskette, Skin::Dark);
+        button("imgCheck", colors::green, colors::whiteInk, symbols::magnifier, Skin::Dark);
+        button("imgTryagain", colors::green, colors::whiteInk, symbols::circularArrow, Skin::Dark);
+        add("imgTick", [] { return tick(48, QColor(56, 190, 72), 0.16); });
+        add("imgPosthome", [=] { return panel(screen); });
+        add("imgBlue1", [=] { return headingPlate(wide, Skin::Dark, 1); });
+        add("imgBlue2", [=] { return headingPlate(narrow, Skin::Dark, 2); });
+        add("imgBlue3", [=] { return headingPlate(wide, Skin::Dark, 3); });
+        add("imgDarkback", [=] { return plainBackground(screen, QColor(16, 30, 70), QColor(6, 14, 38), false); });
+        add("imgErrorback", [] { return plainBackground(QSize(600, 368), QColor(46, 86, 162), QColor(26, 54, 116), true); });
+
+        holder_ = "checkpics";
+        button("seecorrect", colors::yellow, colors::yellowInk, symbols::key, Skin::Dark);
+        button("seewrong", colors::yellow, colors::yellowInk, symbols::keyCrossed, Skin::Dark);
+        button("tryagain", colors::green, colors::whiteInk, symbols::circularArrow, Skin::Dark);
+        const char* bands[] = {"imgWelldone", "imgOnewrong", "imgGoodpass", "imgPass",
+                               "imgBorderline", "imgOnlysome", "imgWhathappened"};
+        for (int band = 1; band <= 7; ++band) add(bands[band - 1], [band] { return cup(band); });
+
+        holder_ = "uepics";
+        add("wrong", [] { return crossMark(40, QColor(226, 36, 36)); });
+        add("right", [] { return tick(40, QColor(50, 184, 66), 0.16); });
+        add("tick1", [] { return tick(32, QColor(86, 204, 86), 0.13); });
+        add("imgdarkRight", [] { return darkTile(48, true); });
+        add("imgDarkwrong", [] { return darkTile(48, false); });
+
+        holder_ = "backforpics";
+        button("imgNext", colors::crimson, colors::whiteInk, symbols::arrowRight, Skin::Light);
+        button("imgPrevious", colors::crimson, colors::whiteInk, symbols::arrowLeft, Skin::Light);
+
+        holder_ = "comppics";
+        button("imgWrite", colors::green, colors::whiteInk, symbols::pencil, Skin::Light);
+        button("Countwords", "Countroll", "Countdown", colors::crimson, colors::whiteInk, symbols::digits, Skin::Light);
+        button("Savetext", "Saveroll", "Savedown", colors::purple, colors::whiteInk, symbols::diskette, Skin::Light);
+        add("imgWordballoon", [] { return balloon(QSize(240, 150), 2); });
+    }
+
+    const Entry* find(const QString& holder, const QString& name) const {
+        const auto it = index_.constFind(holder + QLatin1Char('/') + name);
+        return it == index_.constEnd() ? nullptr : &entries_[*it];
+    }
+    QStringList names(const QString& holder) const {
+        QStringList out;
+        for (const Entry& e : entries_)
+            if (e.holder == holder) out << e.name;
+        return out;
+    }
+    QStringList holders() const {
+        QStringList out;
+        for (const Entry& e : entries_)
+            if (!out.contains(e.holder)) out << e.holder;
+        return out;
+    }
+
+private:
+    void add(const QString& name, std::function<QImage()> draw) {
+        index_.insert(holder_ + QLatin1Char('/') + name, int(entries_.size()));
+        entries_.push_back({holder_, name, std::move(draw)});
+    }
+    void button(const QString& normal, const QString& roll, const QString& down, const QColor& base,
+                const QColor& ink, Symbol symbol, Skin skin) {
+        add(normal, [=] { return roundButton(base, ink, symbol, skin, Look::Normal); });
+        add(roll, [=] { return roundButton(base, ink, symbol, skin, Look::Roll); });
+        add(down, [=] { return roundButton(base, ink, symbol, skin, Look::Down); });
+    }
+    void button(const QString& name, const QColor& base, const QColor& ink, Symbol symbol, Skin skin) {
+        button(name, name + "roll", name + "down", base, ink, symbol, skin);
+    }
+
+    QString holder_;
+    std::vector<Entry> entries_;
+    QHash<QString, int> index_;
+};
+
+const Catalogue& catalogue() {
+    static const Catalogue c;
+    return c;
+}
+
+// Drawn pictures, kept until the application goes away (pixmaps must not
+// outlive it).
+QHash<QString, QPixmap>*& cache() {
+    static QHash<QString, QPixmap>* c = nullptr;
+    if (!c) {
+        c = new QHash<QString, QPixmap>;
+        qAddPostRoutine([] {
+            delete cache();
+            cache() = nullptr;
+        });
+    }
+    return c;
+}
+
+}   // namespace
+
+QPixmap Artwork::picture(const QString& holder, const QString& name) {
+    const Entry* e = catalogue().find(holder, name);
+    if (!e) return QPixmap();
+    const QString key = holder + QLatin1Char('/') + name;
+    auto& c = *cache();
+    auto it = c.constFind(key);
+    if (it != c.constEnd()) return *it;
+    const QPixmap pm = QPixmap::fromImage(e->draw());
+    c.insert(key, pm);
+    return pm;
+}
+
+bool Artwork::has(const QString& holder, const QString& name) { return catalogue().find(holder, name); }
+QStringList Artwork::names(const QString& holder) { return catalogue().names(holder); }
+QStringList Artwork::holders() { return catalogue().holders(); }

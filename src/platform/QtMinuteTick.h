@@ -1,0 +1,21 @@
+#pragma once
+#include "MinuteTick.h"
+
+class QTimer;
+
+// The clock's timer over QTimer.
+class QtMinuteTick : public MinuteTick {
+public:
+    QtMinuteTick();
+    ~QtMinuteTick() override;
+    QtMinuteTick(const QtMinuteTick&) = delete;
+    QtMinuteTick& operator=(const QtMinuteTick&) = delete;
+
+    void start(int intervalMs, std::function<void()> onTick) override;
+    void stop() override;
+    bool running() const override;
+
+private:
+    QTimer* timer_;
+    std::function<void()> onTick_;
+};
