@@ -54,9 +54,12 @@ struct Layout {
     const char* name;        // "RecText", ...
     int length;              // record length in bytes
     std::vector<std::pair<QString, int>> fields;   // field name, width
+    int fieldIndex(const QString& field) const;    // -1 when the layout has no such field
+    int offsetOf(int index) const;                 // first byte of field `index` in the record
 };
-const Layout& layoutFor(const QString& layoutName);
+const Layout& layoutFor(const QString& layoutName);   // throws RuntimeError for an unknown name
 const Layout* layoutForFile(const QString& dataFileName);   // "pracrcmc.dat" -> RecText; nullptr if unknown
+const QStringList& dataFileNames();                   // the eleven data files, in exercise-type order
 
 void Choosefile(int extype);   // sets Filename and Reglen
 void Openfile();               // opens Datadir & Filename as file #1; a missing file counts as empty and is not created

@@ -1,0 +1,302 @@
+// packcontent CONTENT_DIR OUT_DIR
+// Packs the readable content sources into the trainer's data folder: record
+// files from records/*.rec, the .rtf/.txt/.htm twins of pages/*.page, the
+// files of files/ as they are, and the synthesized sounds. Everything is
+// checked first; on any fault nothing is written and the exit code is 1.
+#include "PageWriter.h"
+#include "SoundSynth.h"
+#include "core/RecordFile.h"
+#include "core/RecordWriter.h"
+#include "core/SharedState.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const kManifest = ".packed-files";
+
+struct Output {
+    QByteArray bytes;
+    QString source;   // for the message on a clash
+};
+
+class Packer {
+public:
+    Packer(QString contentDir, QString outDir) : content_(std::move(contentDir)), out_(std::move(outDir)) {}
+
+    int run() {
+        if (!QFileInfo(content_).isDir()) {
+            err(QStringLiteral("%1: no such content folder").arg(content_));
+            return 1;
+        }
+        packPages();
+        copyFiles();
+        packRecords();   // last: its stems are checked against the pages and files
+        for (auto& s : SoundSynth::allSounds()) add(s.fileName, s.wav, QStringLiteral("(synthesized)"));
+        if (errors_ > 0) {
+            err(QStringLiteral("packcontent: %1 fault(s); nothing written").arg(errors_));
+            return 1;
+        }
+        return write() ? 0 : 1;
+    }
+
+private:
+    QString content_, out_;
+    std::map<QString, Output> outputs_;
+    int errors_ = 0;
+
+    void err(const QString& msg) {
+        QTextStream(stderr) << msg << Qt::endl;
+    }
+    void fault(const QString& where, const QString& msg) {
+        err(where + QStringLiteral(": ") + msg);
+        ++errors_;
+    }
+
+    void add(const QString& name, const QByteArray& bytes, const QString& source) {
+        auto it = outputs_.find(name);
+        if (it != outputs_.end()) {
+            fault(source, QStringLiteral("%1 is also made from %2").arg(name, it->second.source));
+            return;
+        }
+        outputs_.emplace(name, Output{bytes, source});
+    }
+
+    static QStringList filesIn(const QString& dir, const QString& pattern) {
+        return QDir(dir).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+    static bool readFile(const QString& path, QByteArray& bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        bytes = f.readAll();
+        return true;
+    }
+
+    void packPages() {
+        const QString dir = content_ + QStringLiteral("/pages");
+        for (const QString& name : filesIn(dir, QStringLiteral("*.page"))) {
+            const QString path = dir + QLatin1Char('/') + name;
+            const QString stem = QFileInfo(name).completeBaseName();
+            QByteArray bytes;
+            if (!readFile(path, bytes)) {
+                fault(path, QStringLiteral("cannot be read"));
+                continue;
+            }
+            Page page;
+            QString why;
+            int line = 0;
+            if (!parsePage(QString::fromUtf8(bytes), page, why, line)) {
+                fault(QStringLiteral("%1:%2").arg(path).arg(line), why);
+                continue;
+            }
+            add(stem + QStringLiteral(".rtf"), pageToRtf(page), path);
+            add(stem + QStringLiteral(".txt"), pageToTxt(page), path);
+            add(stem + QStringLiteral(".htm"), pageToHtml(page, stem), path);
+        }
+    }
+
+    void copyFiles() {
+        const QString dir = content_ + QStringLiteral("/files");
+        if (!QFileInfo(dir).isDir()) return;
+        QDirIterator it(dir, QDir::Files, QDirIterator::Subdirectories);
+        QStringList found;
+        while (it.hasNext()) found << it.next();
+        found.sort();
+        for (const QString& path : found) {
+            const QString rel = QDir(dir).relativeFilePath(path);
+            if (QFileInfo(path).fileName().startsWith(QLatin1Char('.'))) continue;   // .gitkeep and the like
+            QByteArray bytes;
+            if (!readFile(path, bytes)) {
+                fault(path, QStringLiteral("cannot be read"));
+                continue;
+            }
+            add(rel, bytes, path);
+        }
+    }
+
+    // The files a stem must have, by data file and field.
+    static QStringList neededFiles(const QString& dataFile, const QString& field) {
+        const bool reading = dataFile == QLatin1String("pracrche.dat") || dataFile == QLatin1String("pracrcmc.dat") ||
+                             dataFile == QLatin1String("pracrcre.dat") || dataFile == QLatin1String("pracrcma.dat");
+        if (field == QLatin1String("Textfile")) {
+            if (reading) return {QStringLiteral(".htm"), QStringLiteral(".rtf")};   // read on screen, printed
+            if (dataFile == QLatin1String("pracueec.dat")) return {QStringLiteral(".txt")};   // read line by line
+            return {QStringLiteral(".rtf")};
+        }
+        if (field == QLatin1String("Line1") &&
+            (dataFile == QLatin1String("pracrcmc.dat") || dataFile == QLatin1String("pracrcre.dat")))
+            return {QStringLiteral(".rtf")};
+        return {};
+    }
+
+    void checkStem(const QString& where, const QString& dataFile, const QString& field, const QString& stem) {
+        const QStringList exts = neededFiles(dataFile, field);
+        if (exts.isEmpty()) return;
+        if (stem.isEmpty()) {
+            fault(where, QStringLiteral("%1 is empty; it must name a page or file").arg(field));
+            return;
+        }
+        if (safeStem(stem).isEmpty()) {
+            fault(where, QStringLiteral("%1 \"%2\" is not a plain file name").arg(field, stem));
+            return;
+        }
+        QStringList missing;
+        for (const QString& ext : exts)
+            if (outputs_.find(stem + ext) == outputs_.end()) missing << stem + ext;
+        if (!missing.isEmpty())
+            fault(where, QStringLiteral("%1 \"%2\" has no page or file in the content (needs %3)")
+                             .arg(field, stem, missing.join(QStringLiteral(", "))));
+    }
+
+    struct FieldLine {
+        QString value;
+        int line;
+    };
+
+    void finishRecord(const QString& path, const QString& dataFile, const Layout& layout, int recordLine,
+                      const std::map<QString, FieldLine>& fields, QByteArray& out) {
+        RecordWriter w(layout);
+        bool ok = true;
+        for (const auto& [name, fl] : fields) {
+            if (!w.set(name, fl.value)) {
+                fault(QStringLiteral("%1:%2").arg(path).arg(fl.line), w.error());
+                ok = false;
+            }
+        }
+        for (const auto& [fieldName, width] : layout.fields) {
+            Q_UNUSED(width);
+            if (neededFiles(dataFile, fieldName).isEmpty()) continue;
+            auto it = fields.find(fieldName);
+            const int line = it == fields.end() ? recordLine : it->second.line;
+            // The stem as the trainer will see it: trimmed of blanks.
+            checkStem(QStringLiteral("%1:%2").arg(path).arg(line), dataFile, fieldName,
+                      it == fields.end() ? QString() : Trim(it->second.value));
+        }
+        if (ok) out += w.bytes();
+    }
+
+    void packRecords() {
+        const QString dir = content_ + QStringLiteral("/records");
+        for (const QString& name : filesIn(dir, QStringLiteral("*.rec"))) {
+            const QString path = dir + QLatin1Char('/') + name;
+            const QString dataFile = QFileInfo(name).completeBaseName() + QStringLiteral(".dat");
+            const Layout* layout = layoutForFile(dataFile);
+            if (!layout) {
+                fault(path, QStringLiteral("no data file is called %1 (known: %2)")
+                                .arg(dataFile, dataFileNames().join(QStringLiteral(", "))));
+                continue;
+            }
+            QByteArray bytes;
+            if (!readFile(path, bytes)) {
+                fault(path, QStringLiteral("cannot be read"));
+                continue;
+            }
+            QByteArray out;
+            std::map<QString, FieldLine> fields;
+            int recordLine = 0;   // 0: before the first [record]
+            const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+            for (int n = 0; n < lines.size(); ++n) {
+                const int lineNo = n + 1;
+                const QString where = QStringLiteral("%1:%2").arg(path).arg(lineNo);
+                QString s = lines[n];
+                if (s.endsWith(QLatin1Char('\r'))) s.chop(1);
+                const QString bare = s.trimmed();
+                if (bare.isEmpty() || bare.startsWith(QLatin1Char('#'))) continue;
+                if (bare == QLatin1String("[record]")) {
+                    if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out);
+                    fields.clear();
+                    recordLine = lineNo;
+                    continue;
+                }
+                const qsizetype eq = s.indexOf(QLatin1Char('='));
+                if (eq < 0) {
+                    fault(where, QStringLiteral("expected \"Name = value\" or [record]"));
+                    continue;
+                }
+                if (recordLine == 0) {
+                    fault(where, QStringLiteral("a field before the first [record]"));
+                    continue;
+                }
+                const QString field = s.left(eq).trimmed();
+                QString value = s.mid(eq + 1);
+                if (value.startsWith(QLatin1Char(' '))) value.remove(0, 1);
+                while (value.endsWith(QLatin1Char(' '))) value.chop(1);
+                value.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+                if (layout->fieldIndex(field) < 0) {
+                    fault(where, QStringLiteral("unknown field \"%1\" for %2 (%3)")
+                                     .arg(field, dataFile, QLatin1String(layout->name)));
+                    continue;
+                }
+                if (fields.count(field)) {
+                    fault(where, QStringLiteral("field %1 given twice in one record (first on line %2)")
+                                     .arg(field)
+                                     .arg(fields[field].line));
+                    continue;
+                }
+                fields[field] = FieldLine{value, lineNo};
+            }
+            if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out);
+            add(dataFile, out, path);
+        }
+    }
+
+    bool write() {
+        if (!QDir().mkpath(out_)) {
+            err(QStringLiteral("%1: cannot create the folder").arg(out_));
+            return false;
+        }
+        for (const auto& [name, o] : outputs_) {
+            const QString path = out_ + QLatin1Char('/') + name;
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            // Unchanged files are left alone so that their times stay.
+            QByteArray old;
+            if (readFile(path, old) && old == o.bytes) continue;
+            QSaveFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(o.bytes) != o.bytes.size() || !f.commit()) {
+                err(QStringLiteral("%1: cannot be written").arg(path));
+                return false;
+            }
+        }
+        // Files packed last time from sources that are gone go too; nothing else is touched.
+        QByteArray manifest;
+        const QString manifestPath = out_ + QLatin1Char('/') + QLatin1String(kManifest);
+        if (readFile(manifestPath, manifest)) {
+            for (const QByteArray& line : manifest.split('\n')) {
+                const QString name = QString::fromUtf8(line);
+                if (name.isEmpty() || name.contains(QLatin1String("..")) || name.startsWith(QLatin1Char('/')))
+                    continue;
+                if (outputs_.find(name) == outputs_.end()) QFile::remove(out_ + QLatin1Char('/') + name);
+            }
+        }
+        QByteArray list;
+        for (const auto& [name, o] : outputs_) list += name.toUtf8() + '\n';
+        QSaveFile mf(manifestPath);
+        if (!mf.open(QIODevice::WriteOnly) || mf.write(list) != list.size() || !mf.commit()) {
+            err(QStringLiteral("%1: cannot be written").arg(manifestPath));
+            return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: packcontent CONTENT_DIR OUT_DIR" << Qt::endl;
+        return 2;
+    }
+    return Packer(args[1], args[2]).run();
+}
