@@ -36,9 +36,10 @@ public:
         add("imgBlue3", [=] { return headingPlate(wide, Skin::Light, 3); });
         add("imgLightshadow", [=] { return headingShadow(shadow, Skin::Light); });
         add("imgDarkshadow", [=] { return headingShadow(shadow, Skin::Dark); });
-        add("Logomid", [] { return emblem(200, true); });
-        add("Logomidx", [] { return logoWide(QSize(320, 128)); });
-        add("Logosmall", [] { return emblem(128, false); });
+        // logos lie in wide boxes at the top of the light screens: 2:1, 2.5:1, 2:1
+        add("Logomid", [] { return logoWide(QSize(272, 136), true); });
+        add("Logomidx", [] { return logoWide(QSize(320, 128), true); });
+        add("Logosmall", [] { return logoWide(QSize(192, 96), false); });
         button("imgTime", colors::crimson, colors::whiteInk, symbols::clock, Skin::Light);
         add("imgTimeballoon1", [] { return balloon(QSize(358, 178), 1); });
         add("imgTimeballoon2", [] { return balloon(QSize(358, 178), 0); });

@@ -231,12 +231,12 @@ QImage emblem(int size, bool detailed) {
     return img;
 }
 
-QImage logoWide(QSize sz) {
+QImage logoWide(QSize sz, bool detailed) {
     QImage img = canvas(sz.width(), sz.height());
     QPainter p(&img);
     smooth(p);
     const int h = sz.height();
-    p.drawImage(QPointF(0, 0), emblem(h, true));
+    p.drawImage(QPointF(0, 0), emblem(h, detailed));
     const double x = h + h * 0.08, w = sz.width() - x - 4;
     const QPainterPath exam = fittedText("Exam", font("Liberation Serif", true), QRectF(x, h * 0.10, w, h * 0.40));
     const QPainterPath trainer = fittedText("Trainer", font("Liberation Serif", true, true),

@@ -76,7 +76,7 @@ QImage headingPlate(QSize size, Skin skin, int variant);
 QImage headingShadow(QSize size, Skin skin);
 QImage panel(QSize size);                     // dark-blue panel with border and shadow
 QImage emblem(int size, bool detailed);       // round logo: book, pen, "EN"
-QImage logoWide(QSize size);                  // emblem with the word mark
+QImage logoWide(QSize size, bool detailed);   // emblem with the word mark beside it
 QImage balloon(QSize size, int tailKind);     // orange speech balloon
 QImage tick(int size, const QColor& color, double weight);
 QImage crossMark(int size, const QColor& color);

@@ -13,7 +13,6 @@ public:
     void Form_Load() override;
     // Null when the holder has no picture of that name.
     QPixmap picture(const QString& name) const { return Pictures.value(name); }
-    QStringList pictureNames() const { return Pictures.keys(); }
 
 private:
     QHash<QString, QPixmap> Pictures;

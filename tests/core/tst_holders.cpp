@@ -274,9 +274,9 @@ private:
             p.setPen(bgrColor(0x400000));
             p.drawText(plate, Qt::AlignCenter, heads[k]);
         }
-        pic("Introback", "Logomid", QRect(b.left() + 540, b.top() + 4, 88, 88));
-        pic("Introback", "Logomidx", QRect(b.left() + 380, b.top() + 40, 140, 56));
-        pic("Introback", "Logosmall", QRect(b.left() + 540, b.top() + 100, 48, 48));
+        pic("Introback", "Logomid", QRect(b.left() + 564, b.top() + 2, 68, 34));
+        pic("Introback", "Logomidx", QRect(b.left() + 420, b.top() + 44, 100, 40));
+        pic("Introback", "Logosmall", QRect(b.left() + 540, b.top() + 100, 48, 24));
         text("LEVEL 1   Exercise 1", QRect(b.left() + 8, b.top() + 48, 249, 25), 0xFFFFFF, 10, true);
         const char* btn[] = {"imgHelp", "imgCheck", "imgPrint", "imgQuit"};
         const char* cap[] = {"Help", "Check answers", "Print text", "Exit"};
