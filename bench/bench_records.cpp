@@ -1,0 +1,56 @@
+// Counting and scanning a 10,000-record multiple-choice file for its last key,
+// the way a menu searches: read records 1..Numrecs until the Id matches.
+#include "core/RecordFile.h"
+#include "core/RecordWriter.h"
+#include "core/SharedState.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+int main() {
+    constexpr int kRecords = 10000;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    S.Datadir = dir.path() + QLatin1Char('/');
+
+    const Layout& layout = *layoutForFile("pracrcmc.dat");
+    QByteArray file;
+    file.reserve(qsizetype(kRecords) * layout.length);
+    RecordWriter w(layout);
+    for (int k = 1; k <= kRecords; ++k) {
+        w.clear();
+        w.set("Id", QStringLiteral("r%1").arg(k, 5, 10, QLatin1Char('0')));
+        w.set("Textfile", QStringLiteral("rcmc%1").arg(k));
+        w.set("Line1", QStringLiteral("rcmc%1q").arg(k));
+        w.set("Key", QStringLiteral("ABCDAB"));
+        file += w.bytes();
+    }
+    {
+        QFile f(S.Datadir + "pracrcmc.dat");
+        if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size()) return 1;
+    }
+    const QString wanted = QStringLiteral("r%1").arg(kRecords, 5, 10, QLatin1Char('0'));
+
+    QElapsedTimer t;
+    t.start();
+    Choosefile(2);
+    Openfile();
+    Countrecords();
+    const qint64 countNs = t.nsecsElapsed();
+    int found = 0;
+    for (int n = 1; n <= S.Numrecs && !found; ++n)
+        if (Readrcmc(n).Id == wanted) found = n;
+    const qint64 totalNs = t.nsecsElapsed();
+    Closefile();
+
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("records: %d, found %s at %d\n", S.Numrecs, qPrintable(wanted), found);
+    std::printf("count: %.3f ms, count and scan: %.2f ms (%.2f us per record)\n", countNs / 1e6, totalNs / 1e6,
+                totalNs / 1e3 / kRecords);
+    std::printf("peak memory (ru_maxrss): %ld KiB\n", ru.ru_maxrss);
+    return found == kRecords ? 0 : 1;
+}
