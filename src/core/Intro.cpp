@@ -1,0 +1,254 @@
+#include "Intro.h"
+#include "Colors.h"
+#include "Holders.h"
+#include "Introback.h"
+#include "MenuLabel.h"
+#include "PictureButton.h"
+#include "ScreenRegistry.h"
+#include "SharedState.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+std::function<void()>& quitHandler() {
+    static std::function<void()> h = [] { QCoreApplication::exit(0); };
+    return h;
+}
+
+// Screens that may be open beside a test paper without belonging to it.
+bool neutralScreen(const QString& name) {
+    static const QStringList names = {
+        QStringLiteral("Intro"),    QStringLiteral("Introback"), QStringLiteral("info"),
+        QStringLiteral("infoprog"), QStringLiteral("infocomp"),  QStringLiteral("Error"),
+        QStringLiteral("sounds"),   QStringLiteral("timing"),    QStringLiteral("darkpics"),
+        QStringLiteral("checkpics"), QStringLiteral("uepics"),   QStringLiteral("backforpics"),
+        QStringLiteral("comppics")};
+    return names.contains(name);
+}
+
+// Shows a screen by name, created if needed; a beep when the program has no such screen.
+void showScreen(const QString& name) {
+    if (Screen* s = Screens::get(name)) s->showModeless();
+    else beep();
+}
+
+const QString dotRow = QStringLiteral(u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 "
+                                      u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
+}
+
+bool testPaperInProgress() {
+    if (S.Timingon) return true;
+    if (!S.Testing) return false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* s = qobject_cast<Screen*>(w);
+        if (s && Screens::find(s->objectName()) == s && !neutralScreen(s->objectName())) return true;
+    }
+    return false;
+}
+
+void Intro::setQuitHandler(std::function<void()> handler) {
+    quitHandler() = handler ? std::move(handler) : [] { QCoreApplication::exit(0); };
+}
+
+Intro::Intro() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+
+void Intro::Form_Load() {
+    // The menu stands in a column left of the title picture's emblem.
+    Label3 = addLabel(QStringLiteral("Label3"), dotRow, QRect(80, 236, 240, 18), 9.75, true, 0xDEBFA9,
+                      Qt::AlignCenter);
+    lblAboutprog = addMenuLabel(QStringLiteral("lblAboutprog"), QString(), QRect(80, 262, 240, 28), 12.0);
+    lblAbout = addMenuLabel(QStringLiteral("lblAbout"), QString(), QRect(80, 292, 240, 28), 12.0);
+    lblPrac = addMenuLabel(QStringLiteral("lblPrac"), QString(), QRect(80, 322, 240, 28), 12.0);
+    lblTest = addMenuLabel(QStringLiteral("lblTest"), QString(), QRect(80, 352, 240, 28), 12.0);
+    Label4 = addLabel(QStringLiteral("Label4"), dotRow, QRect(80, 386, 240, 18), 9.75, true, 0xDEBFA9,
+                      Qt::AlignCenter);
+    for (MenuLabel* l : {lblAboutprog, lblAbout, lblPrac, lblTest}) l->setAlignment(Qt::AlignCenter);
+    Label1 = addLabel(QStringLiteral("Label1"), QStringLiteral("Exit program"), QRect(530, 446, 104, 20), 8.25,
+                      false, 0xDEBFA9, Qt::AlignCenter);
+    Image6 = addButton(QStringLiteral("Image6"), QRect(556, 392, 52, 52), Label1, 0xDEBFA9);
+    Image6->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
+                        QStringLiteral("imgQuitdown"));
+
+    connect(lblAbout, &MenuLabel::hovered, this, [this] { Labelon(AboutExam); });
+    connect(lblPrac, &MenuLabel::hovered, this, [this] { Labelon(PracticeItem); });
+    connect(lblTest, &MenuLabel::hovered, this, [this] { Labelon(TestItem); });
+    connect(lblAboutprog, &MenuLabel::hovered, this, [this] { Labelon(AboutProgram); });
+    connect(lblAbout, &MenuLabel::clicked, this, &Intro::lblAbout_Click);
+    connect(lblAboutprog, &MenuLabel::clicked, this, &Intro::lblAboutprog_Click);
+    connect(lblPrac, &MenuLabel::clicked, this, &Intro::lblPrac_Click);
+    connect(lblTest, &MenuLabel::clicked, this, &Intro::lblTest_Click);
+    connect(Image6, &PictureButton::mouseUp, this, &Intro::Image6_MouseUp);
+
+    // The start values, in the order the system sets them.
+    InicializarMatriz();
+    S.Usehtml = true;
+    setStartDirectory(QDir::currentPath());
+    S.Helpname = QStringLiteral("helpgen");
+    setCursor(Qt::ArrowCursor);
+    fillNameTables();
+    lblAboutprog->setText(QStringLiteral("about the program"));
+    lblAbout->setText(QStringLiteral("about the exam"));
+    lblPrac->setText(QStringLiteral("practice exercises"));
+    lblTest->setText(QStringLiteral("test papers"));
+    ::setPalette();   // the shared colours, not the widget palette
+    setDotsSoundsComments();
+    Buttonsoff();
+    Labelsoff();
+    clearHolderFlags();
+}
+
+MenuLabel* Intro::item(int k) const {
+    switch (k) {
+    case AboutExam: return lblAbout;
+    case PracticeItem: return lblPrac;
+    case TestItem: return lblTest;
+    case AboutProgram: return lblAboutprog;
+    default: return nullptr;
+    }
+}
+
+void Intro::Buttonsoff() {
+    if (Image6) Image6->reset();
+}
+
+void Intro::Labelsoff() {
+    S.Hilitecolor = 0xFFFFFF;
+    S.Labelcolor = S.Color6;
+    for (MenuLabel* l : {lblAbout, lblPrac, lblTest, lblAboutprog}) {
+        if (!l) continue;
+        setForeColor(l, S.Labelcolor);
+        setBold(l, false);
+    }
+}
+
+void Intro::Labelon(int k) {
+    if (S.Overlabel != k) {
+        Labelsoff();
+        S.Overlabel = k;
+    }
+    if (MenuLabel* l = item(k)) {
+        setForeColor(l, S.Hilitecolor);
+        setBold(l, true);
+    }
+}
+
+void Intro::Backgroundmove() {
+    Buttonsoff();
+    Labelsoff();
+    setCursor(Qt::ArrowCursor);
+}
+
+void Intro::Getback() {
+    if (S.Backshown) return;
+    hide();
+    Screens::get<Introback>()->showModeless();
+    showModeless();
+    S.Backshown = true;
+}
+
+namespace {
+void menuShown(bool practiceOrTest) {
+    if (Introback* back = Screens::existing<Introback>()) {
+        if (back->Label3) back->Label3->setVisible(true);
+        if (practiceOrTest && back->Label2) back->Label2->setVisible(false);
+    }
+}
+}
+
+void Intro::lblAbout_Click() {
+    try {
+        BusyPointer busy(this);
+        S.Helpname = QStringLiteral("helpgen");
+        S.Helptopic = 11;
+        Getback();
+        Loaddarkpics();
+        // A help screen still open from before shows the new topic (it reloads
+        // when shown again).
+        showScreen(QStringLiteral("info"));
+    } catch (...) {
+        setCursor(Qt::ArrowCursor);
+        beep();
+        return;
+    }
+    menuShown(false);
+}
+
+void Intro::lblAboutprog_Click() {
+    try {
+        S.Helpname = QStringLiteral("helpprog");
+        S.Helptopic = 0;
+        Loaddarkpics();
+        Getback();
+        showScreen(QStringLiteral("infoprog"));
+    } catch (...) {
+        setCursor(Qt::ArrowCursor);
+        beep();
+        return;
+    }
+    menuShown(false);
+}
+
+void Intro::lblPrac_Click() {
+    // Switching to practice under an open test paper would turn its mode
+    // round beneath it; the choice waits until the test has been left.
+    if (testPaperInProgress() || !Screens::hasFactory(QStringLiteral("Practype"))) {
+        beep();
+        return;
+    }
+    {
+        BusyPointer busy(this);
+        S.Practice = true;
+        S.Mode = 1;
+        S.Testing = false;
+        Getback();
+        Loaddarkpics();
+        Loadsounds();
+        showScreen(QStringLiteral("Practype"));
+    }
+    menuShown(true);
+    hide();
+}
+
+void Intro::lblTest_Click() {
+    if (testPaperInProgress() || !Screens::hasFactory(QStringLiteral("Examtype"))) {
+        beep();
+        return;
+    }
+    {
+        BusyPointer busy(this);
+        S.Practice = false;
+        S.Testing = true;
+        S.Mode = 2;
+        Getback();
+        Loaddarkpics();
+        Loadsounds();
+        S.Paper = 0;
+        showScreen(QStringLiteral("Examtype"));
+    }
+    menuShown(true);
+    hide();
+}
+
+void Intro::Image6_MouseUp() { endProgram(); }
+
+void Intro::endProgram() {
+    hide();
+    Screens::destroy(this);
+    quitHandler()();
+}
+
+void Intro::closeEvent(QCloseEvent* e) {
+    // Closing the main menu's window ends the program, as "Exit program" does.
+    e->accept();
+    endProgram();
+}
+
+void Intro::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle")));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The backdrop: a plain window behind every screen, shown from the first menu
+// choice until the end. A click on it, or on "Menu", brings the main menu to
+// the front over whatever screen is open.
+#include "Screen.h"
+
+class QLabel;
+
+class Introback : public Screen {
+    Q_OBJECT
+public:
+    Introback();
+    void Form_Load() override;
+
+    QLabel* Label2 = nullptr;   // "Loading, please wait ..."
+    QLabel* Label3 = nullptr;   // "Menu"
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Click();
+};

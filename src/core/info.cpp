@@ -1,0 +1,239 @@
+#include "info.h"
+#include "Colors.h"
+#include "Holders.h"
+#include "LinePrinting.h"
+#include "MenuLabel.h"
+#include "PictureButton.h"
+#include "RecordFile.h"
+#include "ScreenRegistry.h"
+#include "SharedState.h"
+#include "platform/Cp1252.h"
+#include "platform/Printer.h"
+#include "platform/RichTextBox.h"
+#include "platform/Services.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+const double topicTop[12] = {0, 21.8, 26.4, 31.0, 35.6, 49.2, 61.0, 65.3, 69.5, 73.7, 78.0, 11.9};
+
+// A heading wider than its label would be cut off: it gets a smaller type
+// (at the design size, once) instead.
+void fitToWidth(QLabel* l) {
+    QFont f = l->font();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(l->text()) > l->width() - 2)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    l->setFont(f);
+}
+
+// The lines of a plain-text page as read one by one: each ends at CR LF, CR or LF.
+QList<QByteArray> textLines(const QByteArray& bytes) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k < bytes.size(); ++k) {
+        const char c = bytes.at(k);
+        if (c != '\r' && c != '\n') continue;
+        lines << bytes.mid(start, k - start);
+        if (c == '\r' && k + 1 < bytes.size() && bytes.at(k + 1) == '\n') ++k;
+        start = k + 1;
+    }
+    if (start < bytes.size()) lines << bytes.mid(start);
+    return lines;
+}
+}
+
+info::info() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+
+QString info::stemOf(int topic) {
+    static const char* stems[12] = {"",         "helprche", "helprcmc", "helprcre", "helprcma", "",
+                                    "helpueca", "helpuecb", "helpuesc", "helpueec", "helpuewb", "helpgen"};
+    return topic >= 1 && topic <= 11 ? QString::fromLatin1(stems[topic]) : QString();
+}
+
+void info::Form_Load() {
+    QLabel* imgHeadshadow1 = addImage(QStringLiteral("imgHeadshadow1"), pct(1.3, 1.7, 31.2, 7.0), QPixmap());
+    QLabel* imgHead1 = addImage(QStringLiteral("imgHead1"), pct(1.3, 1.7, 29.9, 5.7), QPixmap());
+    QLabel* lblHead1 = addLabel(QStringLiteral("lblHead1"), QString(), pct(1.3, 3.4, 29.9, 3.6), 8.25, true,
+                                0x400000, Qt::AlignHCenter | Qt::AlignTop);
+    for (int k = 1; k <= 11; ++k) {
+        MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(),
+                                    pct(3.8, topicTop[k], 25.3, 4.2), 9.75);
+        topics[k] = l;
+        connect(l, &MenuLabel::hovered, this, [this, k] { Show(k); });
+        if (k == 5) connect(l, &MenuLabel::clicked, this, &info::Label5_Click);
+        else connect(l, &MenuLabel::clicked, this, [this, k] { topic_Click(k); });
+    }
+    QLabel* lblRC = addLabel(QStringLiteral("lblRC"), QString(), pct(3.8, 16.9, 26.4, 3.6), 9.75, true, 0xDEBFA9);
+    QLabel* lblComp = addLabel(QStringLiteral("lblComp"), QString(), pct(3.8, 44.1, 26.4, 3.6), 9.75, true,
+                               0xDEBFA9);
+    QLabel* lblue = addLabel(QStringLiteral("lblue"), QString(), pct(3.8, 55.9, 30.2, 3.6), 9.75, true, 0xDEBFA9);
+    lblCurrent = addLabel(QStringLiteral("lblCurrent"), QString(), pct(32.9, 11.9, 64.7, 7.0), 11.25, true,
+                          0xDEBFA9, Qt::AlignLeft | Qt::AlignTop);
+    RichTextBox1 = new RichTextBox(this);
+    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(pct(32.9, 16.9, 64.7, 78.2));
+    RichTextBox1->setReadOnly(true);   // nothing typed into the page is ever kept
+    RichTextBox1->viewport()->installEventFilter(this);
+    lblPrint = addLabel(QStringLiteral("lblPrint"), QStringLiteral("Print"), pct(2.5, 96.6, 10.3, 3.6), 8.25, false,
+                        S.Color3, Qt::AlignCenter);
+    Printing = addButton(QStringLiteral("Printing"), pct(3.8, 86.4, 7.8, 10.4), lblPrint, S.Color3);
+    Printing->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgPrint"), QStringLiteral("imgPrintroll"),
+                          QStringLiteral("imgPrintdown"));
+    connect(Printing, &PictureButton::mouseUp, this, &info::Printtextversion);
+    lblQuit = addLabel(QStringLiteral("lblQuit"), QStringLiteral("Close"), pct(20.3, 96.6, 10.3, 3.6), 8.25, false,
+                       S.Color3, Qt::AlignCenter);
+    Quit = addButton(QStringLiteral("Quit"), pct(21.5, 86.4, 7.8, 10.4), lblQuit, S.Color3);
+    Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
+                      QStringLiteral("imgQuitdown"));
+    connect(Quit, &PictureButton::mouseUp, this, &info::Quit_MouseUp);
+
+    InicializarMatriz();
+    setCursor(Qt::ArrowCursor);
+    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
+    setForeColor(lblHead1, 0x400000);
+    imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    lblHead1->setText(QStringLiteral("ABOUT THE EXAM"));
+    lblRC->setText(QStringLiteral("PAPER 1 (") + S.Papername[1].toUpper() + QStringLiteral(")"));
+    lblComp->setText(QStringLiteral("PAPER 2"));
+    lblue->setText(QStringLiteral("PAPER 3 (") + S.Papername[3].toUpper() + QStringLiteral(")"));
+    for (QLabel* heading : {lblRC, lblComp, lblue}) {
+        heading->setWordWrap(false);
+        fitToWidth(heading);
+    }
+    for (int k = 1; k <= 10; ++k) topics[k]->setText(S.Extypename[k]);
+    topics[11]->setText(QStringLiteral("General information"));
+    showTopic();
+}
+
+// Load steps from the button reset on; run again when the screen is asked for anew.
+void info::showTopic() {
+    Buttonsoff();
+    Labelsoff();
+    Labelslow();
+    Closefile();
+    Showoption();
+    Seehelp();
+    Showchoice();
+}
+
+void info::setVisible(bool visible) {
+    // Shown again while it exists: a new request, which brings its own topic.
+    if (visible && shownBefore && RichTextBox1) showTopic();
+    if (visible) shownBefore = true;
+    Screen::setVisible(visible);
+}
+
+void info::Buttonsoff() {
+    if (Quit) Quit->reset();
+    if (Printing) Printing->reset();
+}
+
+void info::Labelsoff() {
+    S.Hilitecolor = 0xFFFFFF;
+    S.Labelcolor = S.Color3;
+    if (lblQuit) setForeColor(lblQuit, S.Labelcolor);
+    if (lblPrint) setForeColor(lblPrint, S.Labelcolor);
+    Labelslow();
+}
+
+void info::Labelslow() {
+    for (int k = 1; k <= 11; ++k) {
+        if (!topics[k]) continue;
+        setForeColor(topics[k], S.Labelcolor);
+        setBold(topics[k], false);
+    }
+}
+
+void info::Show(int k) {
+    if (S.Overlabel != k) {
+        Labelsoff();
+        S.Overlabel = k;
+    }
+    setForeColor(topics[k], S.Hilitecolor);
+    setBold(topics[k], true);
+}
+
+void info::Showoption() { Show(S.Helptopic >= 1 && S.Helptopic <= 10 ? S.Helptopic : 11); }
+
+void info::Seehelp() {
+    if ((S.Helptopic >= 1 && S.Helptopic <= 4) || (S.Helptopic >= 6 && S.Helptopic <= 11))
+        S.Helpname = stemOf(S.Helptopic);
+    S.Helptxtfile = S.Dir0 + S.Helpname + QStringLiteral(".txt");
+    Closefile();
+    const bool loaded = RichTextBox1->LoadFile(S.Dir0 + S.Helpname + QStringLiteral(".rtf"));
+    Showchoice();
+    if (!loaded) {
+        beep();
+        RichTextBox1->setPlainText(QStringLiteral("ERROR - File not found"));
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void info::Showchoice() {
+    if (S.Helptopic >= 1 && S.Helptopic <= 11) lblCurrent->setText(topics[S.Helptopic]->text());
+}
+
+void info::topic_Click(int k) {
+    Show(k);
+    S.Helptopic = k;
+    Seehelp();
+}
+
+void info::Label5_Click() {
+    // The writing help is a screen of its own; until it exists the topic leads nowhere.
+    if (!Screens::hasFactory(QStringLiteral("infocomp"))) {
+        beep();
+        return;
+    }
+    Show(5);
+    S.Helptopic = 21;
+    setCursor(Qt::WaitCursor);
+    Screens::destroy(this);
+    if (Screen* old = Screens::find(QStringLiteral("infocomp"))) Screens::destroy(old);
+    if (Screen* help = Screens::get(QStringLiteral("infocomp"))) help->showModeless();
+}
+
+void info::Quit_MouseUp() { Screens::destroy(this); }
+
+void info::Printtextversion() {
+    // The twin is read before anything goes to the printer, so that a missing
+    // file leaves no half document behind.
+    QFile file(S.Helptxtfile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        beep();
+        return;
+    }
+    const QList<QByteArray> lines = textLines(file.readAll());
+    file.close();
+    Printer* printer = services().printer.get();
+    bool ok = printer && Printsetup();
+    if (ok) {
+        printer->setFontSize(10);
+        printer->setBold(false);
+        ok = printer->printLine(QString());
+    }
+    for (const QByteArray& line : lines) {
+        if (!ok) break;
+        ok = printer->printLine(Cp1252::decode(line));
+    }
+    if (ok) ok = printer->endDocument();
+    if (!ok) beep();
+}
+
+bool info::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer over the page puts every topic back to normal.
+    if (RichTextBox1 && watched == RichTextBox1->viewport() && event->type() == QEvent::MouseMove) {
+        Buttonsoff();
+        Labelsoff();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void info::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
+}
