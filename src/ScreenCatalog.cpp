@@ -13,6 +13,8 @@
 #include "core/infoprog.h"
 #include "core/sounds.h"
 #include "core/timing.h"
+#include "reading/rc2check.h"
+#include "reading/rcmc.h"
 
 // Every screen the program has, and the exercise screen of each type.
 void registerAllScreens() {
@@ -31,4 +33,8 @@ void registerAllScreens() {
     Screens::registerScreen<Pracchoice>();
     Screens::registerScreen<info>();
     Screens::registerScreen<infoprog>();
+    // Reading
+    Screens::registerScreen<rcmc>();
+    Screens::registerScreen<rc2check>();
+    Screens::setExerciseScreen(2, "rcmc");
 }

@@ -1,0 +1,504 @@
+#include "ExerciseScreen.h"
+
+#include "core/Colors.h"
+#include "core/CoreScreens.h"
+#include "core/Holders.h"
+#include "core/PictureButton.h"
+#include "core/RecordFile.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+#include "platform/PageView.h"
+#include "platform/RichTextBox.h"
+#include "platform/Services.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+constexpr std::uint32_t darkBlue = 0x400000;
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t paleBlue = 0xDEBFA9;
+constexpr std::uint32_t red = 0x0000FF;
+
+template <class Table> QString entry(const Table& table, int index) {
+    return index >= 0 && index < int(table.size()) ? table[std::size_t(index)] : QString();
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+}
+
+ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const SectionStore& store)
+    : code_(code), helpTopic_(helpTopic), store_(store) {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    background_ = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
+
+    // Heading block: three plates with their shadows, the captions on the plates, the logo.
+    const QRect plates[3] = {QRect(8, 6, 196, 24), QRect(210, 6, 148, 24), QRect(364, 6, 190, 24)};
+    QPointer<QLabel>* shadows[3] = {&imgHeadshadow1, &imgHeadshadow2, &imgHeadshadow3};
+    QPointer<QLabel>* plateImages[3] = {&imgHead1, &imgHead2, &imgHead3};
+    QPointer<QLabel>* heads[3] = {&lblHead1, &lblHead2, &lblHead3};
+    for (int k = 0; k < 3; ++k)
+        *shadows[k] = addImage(QStringLiteral("imgHeadshadow%1").arg(k + 1), plates[k].translated(3, 3), {});
+    for (int k = 0; k < 3; ++k)
+        *plateImages[k] = addImage(QStringLiteral("imgHead%1").arg(k + 1), plates[k], {});
+    for (int k = 0; k < 3; ++k)
+        *heads[k] = addLabel(QStringLiteral("lblHead%1").arg(k + 1), QString(), plates[k], 9, true, darkBlue,
+                             Qt::AlignCenter);
+    logo = addImage(QStringLiteral("logo"), QRect(564, 2, 68, 34), {});
+
+    // Light text on the blue of the background.
+    lblExid = addLabel(QStringLiteral("lblExid"), QString(), QRect(8, 36, 356, 22), 10.5, true, white);
+    lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 60, 360, 40), 9.75, false,
+                              white, Qt::AlignLeft | Qt::AlignTop);
+
+    // The five picture buttons along the foot of the screen, captions beside them.
+    struct Def {
+        QPointer<PictureButton>* button;
+        QPointer<QLabel>* caption;
+        const char* name;
+        const char* captionName;
+        const char* text;
+        int x, captionWidth;
+    };
+    const Def defs[] = {
+        {&Help, &lblHelp, "Help", "lblHelp", "Help", 8, 62},
+        {&Check, &lblCheck, "Check", "lblCheck", "Check answers", 114, 112},
+        {&Printing, &lblPrint, "Printing", "lblPrint", "Print text", 268, 86},
+        {&Quit, &lblQuit, "Quit", "lblQuit", "Exit", 398, 52},
+        {&imgTime, &lblTime, "imgTime", "lblTime", "Time", 494, 60},
+    };
+    for (const Def& d : defs) {
+        *d.caption = addLabel(QLatin1String(d.captionName), QLatin1String(d.text),
+                              QRect(d.x + 38, 440, d.captionWidth, 34), 9.75, false, captionColor);
+        *d.button = addButton(QLatin1String(d.name), QRect(d.x, 440, 34, 34), *d.caption, captionColor);
+    }
+    setButtonPictures(Help, QStringLiteral("Intro"), QStringLiteral("imgHelp"));
+    setButtonPictures(Check, QStringLiteral("Intro"), QStringLiteral("imgCheck"));
+    setButtonPictures(Printing, QStringLiteral("Intro"), QStringLiteral("imgPrint"));
+    setButtonPictures(Quit, QStringLiteral("Intro"), QStringLiteral("imgQuit"));
+    setButtonPictures(imgTime, QStringLiteral("Introback"), QStringLiteral("imgTime"));
+    connect(Help, &PictureButton::mouseUp, this, &ExerciseScreen::Dohelp);
+    connect(Check, &PictureButton::mouseUp, this, &ExerciseScreen::Docheck);
+    connect(Printing, &PictureButton::mouseUp, this, &ExerciseScreen::Doprint);
+    connect(Quit, &PictureButton::mouseUp, this, &ExerciseScreen::Doquit);
+    connect(imgTime, &PictureButton::mouseUp, this, &ExerciseScreen::Showtime);
+
+    // The time balloon rises from the Time button; hidden until it is pressed.
+    // It takes the place of the score line, which a running test never shows.
+    imgTimeballoon = addImage(QStringLiteral("imgTimeballoon"), QRect(446, 364, 188, 74), {});
+    lblShowtime = addLabel(QStringLiteral("lblShowtime"), QString(), QRect(462, 370, 158, 48), 9.75, true,
+                           darkBlue, Qt::AlignCenter);
+    imgTimeballoon->hide();
+    lblShowtime->hide();
+}
+
+// ---------------------------------------------------------------- loading
+
+void ExerciseScreen::Form_Load() {
+    InicializarMatriz();
+    try {
+        runLoadSteps();
+    } catch (...) {
+        Loaderror();
+    }
+}
+
+void ExerciseScreen::runLoadSteps() {
+    headingPictures();
+    headingLines();
+    timeBalloonPicture();
+    lblInstruction->setText(instruction());
+    exerciseLine();
+    sectionOpened();
+    const QString stem = readRecord();
+    loadReadingText(stem);
+    loadContent();
+    if (S.Testing) Showoldanswers();
+    reviewOrHide();
+    Buttonsoff();
+    buttonsByMode();
+    timeButtonByClock();
+}
+
+void ExerciseScreen::headingPictures() {
+    const QString holder = QStringLiteral("Introback");
+    if (logo) logo->setPixmap(holderPicture(holder, QStringLiteral("Logomid")));
+    imgHead1->setPixmap(holderPicture(holder, QStringLiteral("imgBlue1")));
+    imgHead2->setPixmap(holderPicture(holder, QStringLiteral("imgBlue2")));
+    imgHead3->setPixmap(holderPicture(holder, QStringLiteral("imgBlue3")));
+    const QPixmap shadow = holderPicture(holder, QStringLiteral("imgLightshadow"));
+    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()}) s->setPixmap(shadow);
+}
+
+void ExerciseScreen::headingLines() {
+    for (QLabel* l : {lblHead1.data(), lblHead2.data(), lblHead3.data()}) setForeColor(l, darkBlue);
+    lblHead1->setText(entry(S.Modename, S.Mode).toUpper());
+    lblHead2->setText(entry(S.Papername, S.Paper).toUpper());
+    lblHead3->setText(entry(S.Extypename, S.Extype).toUpper());
+}
+
+void ExerciseScreen::timeBalloonPicture() {
+    imgTimeballoon->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgTimeballoon2")));
+}
+
+void ExerciseScreen::exerciseLine() {
+    if (S.Testing) {
+        // Test "01" reads as test 1; Level itself keeps both digits.
+        const QString number = S.Level.startsWith(QLatin1Char('0')) ? S.Level.right(1) : S.Level;
+        lblExid->setText(QStringLiteral("TEST ") + number);
+    } else {
+        if (S.Exnumber.startsWith(QLatin1Char('0'))) S.Exnumber = S.Exnumber.right(1);
+        lblExid->setText(QStringLiteral("LEVEL ") + S.Level + QStringLiteral("   Exercise ") + S.Exnumber);
+    }
+}
+
+void ExerciseScreen::sectionOpened() {
+    if (S.Testing && !S.Testscored && store_.section > 0 && store_.section < int(S.Sectiondone.size()))
+        S.Sectiondone[std::size_t(store_.section)] = true;
+}
+
+void ExerciseScreen::loadReadingText(const QString& stem) {
+    loadRtf(RichTextBox1, stem);
+    if (S.Usehtml) {
+        RichTextBox1->hide();
+        WebBrowser1->show();
+        WebBrowser1->Navigate(S.Datadir + safeStem(stem) + QStringLiteral(".htm"));
+    } else {
+        WebBrowser1->hide();
+        RichTextBox1->show();
+    }
+}
+
+void ExerciseScreen::loadRtf(RichTextBox* box, const QString& stem) {
+    const QString safe = safeStem(stem);
+    if (!box || safe.isEmpty() || !box->LoadFile(S.Datadir + safe + QStringLiteral(".rtf")))
+        throw RuntimeError("file not found: " + stem.toStdString());
+}
+
+void ExerciseScreen::reviewOrHide() {
+    const int k = store_.section;
+    const bool opened = k > 0 && k < int(S.Sectiondone.size()) && S.Sectiondone[std::size_t(k)];
+    if (S.Testing && S.Testscored && opened) Showanswers();
+    else Hideanswers();
+}
+
+void ExerciseScreen::buttonsByMode() {
+    const bool test = S.Testing;
+    for (QWidget* w : {static_cast<QWidget*>(Help), static_cast<QWidget*>(lblHelp),
+                       static_cast<QWidget*>(Check), static_cast<QWidget*>(lblCheck)})
+        if (w) w->setVisible(!test);
+    for (QWidget* w : {static_cast<QWidget*>(imgTime), static_cast<QWidget*>(lblTime)})
+        if (w) w->setVisible(test);
+    for (QWidget* w : {static_cast<QWidget*>(Printing), static_cast<QWidget*>(lblPrint),
+                       static_cast<QWidget*>(Quit), static_cast<QWidget*>(lblQuit)})
+        if (w) w->show();
+}
+
+void ExerciseScreen::timeButtonByClock() {
+    if (imgTime) imgTime->setVisible(S.Timingon);
+    if (lblTime) lblTime->setVisible(S.Timingon);
+}
+
+void ExerciseScreen::Loaderror() {
+    loadFailed_ = true;
+    beep();
+    Buttonsoff();
+    lblExid->setText(QStringLiteral("ERROR"));
+    lblInstruction->setText(QStringLiteral("NO TEXT"));
+    Hidebuttons();
+    clearMarkingState();
+}
+
+void ExerciseScreen::clearMarkingState() {
+    S.Numquestions = 0;
+    S.Maxscore = 0;
+    for (QString& k : S.Correctanswer) k.clear();
+    if (store_.maximum) *store_.maximum = 0;
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ExerciseScreen::setButtonPictures(PictureButton* b, const QString& holder, const QString& picture) {
+    if (b) b->setPictures(holder, picture, picture + QStringLiteral("roll"), picture + QStringLiteral("down"));
+}
+
+void ExerciseScreen::Buttonsoff() {
+    for (PictureButton* b : {Help.data(), Check.data(), Printing.data(), Quit.data(), imgTime.data()})
+        if (b) b->reset();
+    if (lblShowtime) lblShowtime->hide();
+    if (imgTimeballoon) imgTimeballoon->hide();
+}
+
+void ExerciseScreen::Hidebuttons() {
+    // The captions go with their buttons: a caption left alone reads as a
+    // control that does nothing.
+    for (QWidget* w : {static_cast<QWidget*>(Help), static_cast<QWidget*>(Check),
+                       static_cast<QWidget*>(Printing), static_cast<QWidget*>(imgTime),
+                       static_cast<QWidget*>(imgTimeballoon), static_cast<QWidget*>(lblHelp),
+                       static_cast<QWidget*>(lblCheck), static_cast<QWidget*>(lblPrint),
+                       static_cast<QWidget*>(lblTime), static_cast<QWidget*>(lblShowtime)})
+        if (w) w->hide();
+}
+
+void ExerciseScreen::hideCheck() {
+    if (Check) Check->hide();
+    if (lblCheck) lblCheck->hide();
+}
+
+void ExerciseScreen::Docheck() {
+    BusyPointer busy(this);
+    collectAnswers();
+    if (!S.Testing) checkInPractice();
+}
+
+void ExerciseScreen::collectAnswers() {
+    for (int k = 1; k <= 7; ++k) {
+        const QLineEdit* box = k <= answerBoxes.size() ? answerBoxes[k - 1].data() : nullptr;
+        const QString typed = box ? box->text() : QString();
+        if (std::size_t(k) < store_.answers.size()) store_.answers[std::size_t(k)] = typed;
+        S.Youranswer[std::size_t(k)] = typed.toUpper();
+    }
+}
+
+void ExerciseScreen::checkInPractice() {
+    // Every check marks afresh: a checker left over from an earlier check goes first.
+    if (Screen* old = Screens::find(checkerName())) Screens::destroy(old);
+    Screen* checker = Screens::get(checkerName());
+    if (!checker) return;
+    checker->showModal();
+    if (Screen* left = Screens::find(checkerName())) Screens::destroy(left);
+    if (store_.score) *store_.score = S.Score;
+}
+
+void ExerciseScreen::markSilently() {
+    if (Screen* old = Screens::find(markerName())) Screens::destroy(old);
+    Screen* marker = Screens::get(markerName());
+    if (store_.score) *store_.score = S.Score;
+    if (marker) Screens::destroy(marker);
+}
+
+void ExerciseScreen::Doquit() {
+    if (S.Testing) {
+        Docheck();
+        markSilently();
+        Screens::destroy(this);
+        Backtosection();
+        return;
+    }
+    Screens::destroy(this);
+    // The menu is built anew, so that it shows the level and exercise just done.
+    if (Screen* old = Screens::find(QStringLiteral("Pracchoice"))) Screens::destroy(old);
+    if (Screen* menu = Screens::get(QStringLiteral("Pracchoice"))) menu->showModeless();
+}
+
+void ExerciseScreen::Dohelp() {
+    S.Helpname = QStringLiteral("help") + code_;
+    S.Helptopic = helpTopic_;
+    // A help screen still open from before is rebuilt for this topic.
+    if (Screen* old = Screens::find(QStringLiteral("info"))) Screens::destroy(old);
+    if (Screen* help = Screens::get(QStringLiteral("info"))) help->showModeless();
+}
+
+void ExerciseScreen::Doprint() {
+    bool printed = true;
+    {
+        BusyPointer busy(this);
+        for (RichTextBox* box : {RichTextBox1.data(), RichTextBox2.data()}) {
+            if (!box) continue;
+            if (!box->SelPrint()) {
+                printed = false;
+                break;
+            }
+        }
+    }
+    if (!printed) {
+        // A printer that fails must not stop the exercise: say so and carry on.
+        beep();
+        showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));
+    }
+}
+
+void ExerciseScreen::Showtime() {
+    lblShowtime->setText(QStringLiteral("Time so far: %1'\nTime remaining: %2'").arg(S.Spent).arg(S.Remaining));
+    imgTimeballoon->show();
+    imgTimeballoon->raise();
+    lblShowtime->show();
+    lblShowtime->raise();
+}
+
+// ---------------------------------------------------------------- answers
+
+void ExerciseScreen::Showoldanswers() {
+    for (int k = 1; k <= answerBoxes.size(); ++k)
+        if (answerBoxes[k - 1] && std::size_t(k) < store_.answers.size())
+            answerBoxes[k - 1]->setText(store_.answers[std::size_t(k)]);
+}
+
+void ExerciseScreen::Disabletextboxes() {
+    for (QLineEdit* box : answerBoxes)
+        if (box) box->setEnabled(false);
+}
+
+void ExerciseScreen::Hideanswers() {
+    if (lblScore) lblScore->hide();
+    for (QLabel* l : keyLabels)
+        if (l) l->hide();
+}
+
+void ExerciseScreen::Showanswers() {
+    Disabletextboxes();
+    const int maximum = store_.maximum ? *store_.maximum : 0;
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    for (int k = 1; k <= keyLabels.size(); ++k) {
+        QLabel* l = keyLabels[k - 1];
+        if (!l) continue;
+        l->setText(S.Correctanswer[std::size_t(k)]);
+        if (k >= 5 && maximum < k) {
+            l->hide();
+            continue;
+        }
+        const bool right = std::size_t(k) < store_.marks.size() && store_.marks[std::size_t(k)];
+        setTextColor(l, right ? windowText : bgrColor(red));
+        l->show();
+    }
+    Showscore();
+}
+
+void ExerciseScreen::Showscore() {
+    if (!lblScore) return;
+    const int score = S.Testing && store_.score ? *store_.score : S.Score;
+    const int maximum = store_.maximum ? *store_.maximum : S.Maxscore;
+    lblScore->setText(QStringLiteral("Score: %1 out of %2").arg(score).arg(maximum));
+    lblScore->show();
+}
+
+void ExerciseScreen::takeLetterKey(const QString& key) {
+    // No key, no questions: nothing could be marked, so the load fails.
+    if (key.isEmpty()) throw RuntimeError("empty key");
+    const int n = std::min<int>(int(key.size()), int(answerBoxes.size()));
+    const QString upper = key.toUpper();
+    S.Numquestions = n;
+    S.Maxscore = n;
+    for (int k = 1; k < int(S.Correctanswer.size()); ++k)
+        S.Correctanswer[std::size_t(k)] = k <= n ? upper.mid(k - 1, 1) : QString();
+    hideRowsBeyond(n);
+    if (store_.maximum) *store_.maximum = n;
+}
+
+void ExerciseScreen::hideRowsBeyond(int questions) {
+    for (int k = 5; k <= answerBoxes.size(); ++k) {
+        if (questions >= k) continue;
+        if (answerBoxes[k - 1]) answerBoxes[k - 1]->hide();
+        if (k <= rowLabels.size() && rowLabels[k - 1]) rowLabels[k - 1]->hide();
+    }
+}
+
+// ---------------------------------------------------------------- builders
+
+void ExerciseScreen::addReadingPage(const QRect& geom) {
+    RichTextBox1 = new RichTextBox(this);
+    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(geom);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->hide();
+    watchBackground(RichTextBox1->viewport());
+
+    WebBrowser1 = new PageView(this);
+    prepareControl(WebBrowser1, QStringLiteral("WebBrowser1"));
+    WebBrowser1->setGeometry(geom);
+    watchBackground(WebBrowser1->viewport());
+}
+
+void ExerciseScreen::addSecondText(const QRect& geom) {
+    RichTextBox2 = new RichTextBox(this);
+    prepareControl(RichTextBox2, QStringLiteral("RichTextBox2"));
+    RichTextBox2->setGeometry(geom);
+    RichTextBox2->setReadOnly(true);
+    watchBackground(RichTextBox2->viewport());
+}
+
+void ExerciseScreen::addAnswerRows(const QStringList& rowLabelNames, const QRect& strip) {
+    const int rows = int(rowLabelNames.size());
+    const int cell = strip.width() / std::max(rows, 1);
+    for (int k = 1; k <= rows; ++k) {
+        const int x = strip.x() + (k - 1) * cell;
+        QLabel* number = addLabel(rowLabelNames[k - 1], QString::number(k), QRect(x, strip.y(), cell, 16), 9.75,
+                                  true, paleBlue, Qt::AlignCenter);
+        rowLabels << number;
+
+        auto* box = new QLineEdit(this);
+        prepareControl(box, QStringLiteral("Text%1").arg(k));
+        box->setGeometry(x + (cell - 24) / 2, strip.y() + 18, 24, 24);
+        box->setMaxLength(1);
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(screenFont(11, true));
+        box->setAccessibleName(QStringLiteral("Answer %1").arg(k));
+        // A closed box still shows the answer clearly.
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
+        box->setPalette(pal);
+        answerBoxes << box;
+
+        // The key letter on a white tile, so that black and red both read on the blue.
+        QLabel* key = addLabel(QStringLiteral("lblAnswer%1").arg(k), QString(),
+                               QRect(x + (cell - 24) / 2, strip.y() + 46, 24, 20), 11, true, 0x000000,
+                               Qt::AlignCenter);
+        setBackColor(key, white);
+        key->hide();
+        keyLabels << key;
+    }
+}
+
+void ExerciseScreen::addScoreLine(const QRect& geom) {
+    lblScore = addLabel(QStringLiteral("lblScore"), QString(), geom, 10.5, true, white, Qt::AlignCenter);
+    lblScore->hide();
+}
+
+ExerciseScreen* ExerciseScreen::ofType(int extype) {
+    const QString name = Screens::exerciseScreen(extype);
+    return name.isEmpty() ? nullptr : qobject_cast<ExerciseScreen*>(Screens::find(name));
+}
+
+// ---------------------------------------------------------------- surfaces
+
+void ExerciseScreen::showEvent(QShowEvent* e) {
+    Screen::showEvent(e);
+    // The student can type the first answer at once.
+    for (QLineEdit* box : answerBoxes) {
+        if (box && box->isVisibleTo(this) && box->isEnabled()) {
+            box->setFocus();
+            break;
+        }
+    }
+}
+
+void ExerciseScreen::paintEvent(QPaintEvent* e) {
+    Q_UNUSED(e);
+    QPainter p(this);
+    if (!background_.isNull()) p.drawPixmap(rect(), background_);
+    else p.fillRect(rect(), bgrColor(0xF4E6DA));
+}
+
+void ExerciseScreen::watchBackground(QWidget* surface) {
+    if (!surface) return;
+    surface->setMouseTracking(true);
+    surface->installEventFilter(this);
+}
+
+bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && !qobject_cast<PictureButton*>(watched)) {
+        try {
+            Buttonsoff();
+        } catch (...) {
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
