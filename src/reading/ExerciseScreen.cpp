@@ -273,6 +273,10 @@ void ExerciseScreen::checkInPractice() {
     if (Screen* old = Screens::find(checkerName())) Screens::destroy(old);
     Screen* checker = Screens::get(checkerName());
     if (!checker) return;
+    // The dialog takes the scale of the screen it reports on and stands over its middle.
+    const double scale = std::min(width() / double(designSize().width()), height() / double(designSize().height()));
+    checker->resize(checker->designSize() * std::max(scale, 0.5));
+    checker->move(geometry().center() - checker->rect().center());
     checker->showModal();
     if (Screen* left = Screens::find(checkerName())) Screens::destroy(left);
     if (store_.score) *store_.score = S.Score;

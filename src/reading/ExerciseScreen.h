@@ -11,6 +11,7 @@
 // has content of its own or works differently. The load steps, in order:
 //
 //   1  layout table (before anything can fail)
+//   2  from here on a run-time error takes the load-error path
 //   3  heading pictures                 headingPictures()
 //   4  heading lines                    headingLines()
 //   5  time balloon picture             timeBalloonPicture()
@@ -28,8 +29,13 @@
 //
 // Steps 3 to 16 run inside runLoadSteps(), which a screen whose order differs
 // overrides as a whole. A run-time error in them ends the load through
-// Loaderror(): one beep, "ERROR" and "NO TEXT", only Exit left, and nothing
-// of an earlier exercise left to mark.
+// Loaderror(): one beep, "ERROR" and "NO TEXT", only Exit left (the captions
+// go with their buttons), and nothing of an earlier exercise left to mark.
+//
+// Collecting: Docheck() = busy pointer, collectAnswers(), and in practice
+// checkInPractice() (the result dialog, then the section's score). Leaving:
+// Doquit() = back to the level and exercise menu in practice; in a test
+// Docheck(), markSilently(), the screen destroyed, Backtosection().
 
 #include "core/Screen.h"
 

@@ -239,9 +239,11 @@ void RcmcTest::checkThenSeeCorrectAnswers() {
     typeAnswers({"b", "D", "a", "C"});
     QString head, score, comment;
     bool onlyTwoButtons = false;
+    QSize dialogSize;
     ModalDriver driver([&](Screen* d) {
         auto* c = qobject_cast<rc2check*>(d);
         QVERIFY(c);
+        dialogSize = c->size();
         head = c->lblHead->text();
         score = c->lblScore->text();
         comment = c->Label4->text();
@@ -255,6 +257,7 @@ void RcmcTest::checkThenSeeCorrectAnswers() {
     QCOMPARE(score, QStringLiteral("3 out of 4"));
     QCOMPARE(comment, QStringLiteral("A near miss - only one wrong"));
     QVERIFY(onlyTwoButtons);
+    QCOMPARE(dialogSize, QSize(400, 300));
     QCOMPARE(fakes->sound->played, QStringList{data.path() + "happychime.wav"});
     QCOMPARE(S.Scorercmc, 3);
     QCOMPARE(S.Ansrcmc[1], QStringLiteral("b"));   // kept as typed
@@ -278,12 +281,17 @@ void RcmcTest::checkThenSeeCorrectAnswers() {
 void RcmcTest::tryAgainThenFullMarks() {
     ReadingData data({{"101", "rcmc101", "rcmc101q", "ABCDA"}});
     enterPractice(data.path(), 1);
-    openScreen();
+    openScreen()->resize(1280, 960);
     typeAnswers({"A", "A", "A", "A", "A"});
     {
-        ModalDriver driver([](Screen* d) { click(d->findChild<QWidget*>("tryagain")); });
+        QSize dialogSize;
+        ModalDriver driver([&](Screen* d) {
+            dialogSize = d->size();
+            click(d->findChild<QWidget*>("tryagain"));
+        });
         click(control("Check"));
         QCOMPARE(driver.shown, 1);
+        QCOMPARE(dialogSize, QSize(800, 600));   // at the scale of the screen
     }
     QCOMPARE(S.Score, 2);
     QCOMPARE(S.Scorercmc, 2);

@@ -45,6 +45,7 @@ void RcmcEndToEndTest::practiceRoad() {
     ReadingData data({{"x01", "rcmcx01", "rcmcx01q", "DDDD"},
                       {"101", "rcmc101", "rcmc101q", "BDAC"},
                       {"102", "rcmc102", "rcmc102q", "AAAAA"}});
+    data.dir.copyFrom(sampleDataDir(), {"helprcmc.rtf", "helprcmc.txt"});
     QDir::setCurrent(data.path());
     startSystem();
     QVERIFY(screenVisible("Intro"));
@@ -63,6 +64,14 @@ void RcmcEndToEndTest::practiceRoad() {
     QCOMPARE(label("lblHead3")->text(), QStringLiteral("MULTIPLE CHOICE"));
     QCOMPARE(label("lblExid")->text(), QStringLiteral("LEVEL 1   Exercise 1"));
     QVERIFY(box(4)->isVisible() && !box(5)->isVisible());
+
+    // Help opens beside the exercise, on the page of this exercise type.
+    click(child("rcmc", "Help"));
+    QVERIFY(screenVisible("info"));
+    QVERIFY(screenVisible("rcmc"));
+    QCOMPARE(S.Helptopic, 2);
+    QCOMPARE(S.Helpname, QStringLiteral("helprcmc"));
+    Screens::destroy(Screens::find("info"));
 
     // Three right of four, typed partly in lower case.
     typeInto(box(1), "b");
