@@ -41,12 +41,16 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
     background_ = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
 
     // Heading block: three plates with their shadows, the captions on the plates, the logo.
-    const QRect plates[3] = {QRect(8, 6, 196, 24), QRect(210, 6, 148, 24), QRect(364, 6, 190, 24)};
+    const QRect plates[3] = {QRect(8, 4, 196, 28), QRect(212, 4, 144, 28), QRect(364, 4, 192, 28)};
     QPointer<QLabel>* shadows[3] = {&imgHeadshadow1, &imgHeadshadow2, &imgHeadshadow3};
     QPointer<QLabel>* plateImages[3] = {&imgHead1, &imgHead2, &imgHead3};
     QPointer<QLabel>* heads[3] = {&lblHead1, &lblHead2, &lblHead3};
     for (int k = 0; k < 3; ++k)
-        *shadows[k] = addImage(QStringLiteral("imgHeadshadow%1").arg(k + 1), plates[k].translated(3, 3), {});
+        // The shadow picture is a little larger than a plate and falls to its lower right.
+        *shadows[k] = addImage(QStringLiteral("imgHeadshadow%1").arg(k + 1),
+                               QRect(plates[k].topLeft(), QSize(plates[k].width() * 105 / 100,
+                                                                plates[k].height() * 122 / 100)),
+                               {});
     for (int k = 0; k < 3; ++k)
         *plateImages[k] = addImage(QStringLiteral("imgHead%1").arg(k + 1), plates[k], {});
     for (int k = 0; k < 3; ++k)
@@ -55,7 +59,7 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
     logo = addImage(QStringLiteral("logo"), QRect(564, 2, 68, 34), {});
 
     // Light text on the blue of the background.
-    lblExid = addLabel(QStringLiteral("lblExid"), QString(), QRect(8, 36, 356, 22), 10.5, true, white);
+    lblExid = addLabel(QStringLiteral("lblExid"), QString(), QRect(8, 38, 356, 22), 10.5, true, white);
     lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 60, 360, 40), 9.75, false,
                               white, Qt::AlignLeft | Qt::AlignTop);
 
@@ -93,8 +97,8 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
 
     // The time balloon rises from the Time button; hidden until it is pressed.
     // It takes the place of the score line, which a running test never shows.
-    imgTimeballoon = addImage(QStringLiteral("imgTimeballoon"), QRect(446, 364, 188, 74), {});
-    lblShowtime = addLabel(QStringLiteral("lblShowtime"), QString(), QRect(462, 370, 158, 48), 9.75, true,
+    imgTimeballoon = addImage(QStringLiteral("imgTimeballoon"), QRect(446, 354, 188, 88), {});
+    lblShowtime = addLabel(QStringLiteral("lblShowtime"), QString(), QRect(466, 368, 162, 50), 9.75, true,
                            darkBlue, Qt::AlignCenter);
     imgTimeballoon->hide();
     lblShowtime->hide();

@@ -9,12 +9,12 @@ rcmc::rcmc()
     // The text page large on the left; the questions, the answer strip and the
     // score line on the right.
     addReadingPage(QRect(8, 102, 360, 330));
-    addSecondText(QRect(376, 40, 256, 252));
+    addSecondText(QRect(376, 40, 256, 244));
     addAnswerRows({QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
                    QStringLiteral("Label5"), QStringLiteral("Answerlbl5"), QStringLiteral("Answerlbl6"),
                    QStringLiteral("Answerlbl7")},
-                  QRect(376, 298, 252, 66));
-    addScoreLine(QRect(376, 368, 256, 24));
+                  QRect(376, 290, 252, 66));
+    addScoreLine(QRect(376, 360, 256, 24));
 }
 
 QString rcmc::instruction() const { return QStringLiteral("Choose the best answer for each question."); }
