@@ -30,10 +30,11 @@ struct CharState {
     int halfPoints = 0;     // 0: the widget's own size
     bool hasColor = false;
     QRgb color = 0;
+    long font = -1;         // number in the font table; -1: the page's default font
     bool operator==(const CharState&) const = default;
 };
 
-enum class Dest { Text, Skip, ColorTable };
+enum class Dest { Text, Skip, ColorTable, FontTable };
 
 struct GroupState {
     CharState chr;
@@ -51,11 +52,23 @@ public:
     virtual void finish(Qt::Alignment align) = 0;
 };
 
+// Font numbers and their names, as the page's font table gives them.
+struct FontTable {
+    std::unordered_map<long, QString> names;
+    long defaultFont = -1;
+    QString family(long font) const {
+        const auto it = names.find(font >= 0 ? font : defaultFont);
+        return it == names.end() ? QString() : it->second;
+    }
+};
+
 class DocSink : public Sink {
 public:
-    explicit DocSink(QTextDocument& doc) : cursor_(&doc) { cursor_.beginEditBlock(); }
+    DocSink(QTextDocument& doc, const FontTable& fonts) : cursor_(&doc), fonts_(fonts) { cursor_.beginEditBlock(); }
     void run(const QString& text, const CharState& c) override {
         QTextCharFormat f;
+        const QString family = fonts_.family(c.font);
+        if (!family.isEmpty()) f.setFontFamilies(QStringList{family});
         f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(c.italic);
         f.setFontUnderline(c.underline);
@@ -80,6 +93,7 @@ private:
         }
     }
     QTextCursor cursor_;
+    const FontTable& fonts_;
 };
 
 // Gives the same text as QTextDocument::toPlainText() of the parsed document.
@@ -100,7 +114,7 @@ public:
 enum class Kw {
     Par, Line, Tab, Bold, Italic, Underline, UnderlineNone, FontSize, Plain, Pard,
     AlignLeft, AlignCenter, AlignRight, AlignJustify, ColorFore, ColorTable, Red, Green, Blue,
-    Uc, U, Bin, SkipDest, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Space,
+    Uc, U, Bin, SkipDest, Font, DefaultFont, FontTableDest, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Space,
 };
 
 const std::unordered_map<std::string_view, Kw>& keywords() {
@@ -120,7 +134,8 @@ const std::unordered_map<std::string_view, Kw>& keywords() {
         {"ldblquote", Kw::Ldblquote}, {"rdblquote", Kw::Rdblquote}, {"bullet", Kw::Bullet},
         {"emspace", Kw::Space}, {"enspace", Kw::Space},
         // Destinations whose content is never shown.
-        {"fonttbl", Kw::SkipDest}, {"filetbl", Kw::SkipDest}, {"stylesheet", Kw::SkipDest},
+        {"f", Kw::Font}, {"deff", Kw::DefaultFont}, {"fonttbl", Kw::FontTableDest},
+        {"filetbl", Kw::SkipDest}, {"stylesheet", Kw::SkipDest},
         {"info", Kw::SkipDest}, {"pict", Kw::SkipDest}, {"object", Kw::SkipDest},
         {"header", Kw::SkipDest}, {"headerl", Kw::SkipDest}, {"headerr", Kw::SkipDest},
         {"headerf", Kw::SkipDest}, {"footer", Kw::SkipDest}, {"footerl", Kw::SkipDest},
@@ -145,8 +160,8 @@ int hexValue(char c) {
 
 class Parser {
 public:
-    Parser(const QByteArray& bytes, Sink& sink)
-        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()), sink_(sink) {
+    Parser(const QByteArray& bytes, Sink& sink, FontTable& fonts)
+        : p_(bytes.constData()), end_(bytes.constData() + bytes.size()), sink_(sink), fonts_(fonts) {
         stack_.reserve(32);
         stack_.push_back(GroupState{});
     }
@@ -192,6 +207,15 @@ private:
                 colorSet_.push_back(haveRgb_);
                 red_ = green_ = blue_ = 0;
                 haveRgb_ = false;
+            }
+            return;
+        }
+        if (cur().dest == Dest::FontTable) {
+            if (b == ';') {
+                if (fontNumber_ >= 0) fonts_.names[fontNumber_] = fontName_.trimmed();
+                fontName_.clear();
+            } else if (b >= 0x20 && fontName_.size() < 256) {
+                fontName_.append(Cp1252::decodeByte(b));
             }
             return;
         }
@@ -301,6 +325,13 @@ private:
         if (overflow_ > 0) return;
         GroupState& g = cur();
         if (g.dest == Dest::Skip) return;
+        if (g.dest == Dest::FontTable) {
+            if (kw == Kw::Font) {
+                fontNumber_ = std::max<long>(param, 0);
+                fontName_.clear();
+            }
+            return;
+        }
         if (g.dest == Dest::ColorTable) {
             const int v = int(std::clamp<long>(param, 0, 255));
             if (kw == Kw::Red) { red_ = v; haveRgb_ = true; }
@@ -351,6 +382,13 @@ private:
             break;
         }
         case Kw::SkipDest: g.dest = Dest::Skip; break;
+        case Kw::Font: g.chr.font = std::max<long>(param, 0); break;
+        case Kw::DefaultFont: fonts_.defaultFont = std::max<long>(param, 0); break;
+        case Kw::FontTableDest:
+            g.dest = Dest::FontTable;
+            fontNumber_ = -1;
+            fontName_.clear();
+            break;
         case Kw::Emdash: put(QChar(0x2014)); break;
         case Kw::Endash: put(QChar(0x2013)); break;
         case Kw::Lquote: put(QChar(0x2018)); break;
@@ -375,6 +413,9 @@ private:
     std::vector<bool> colorSet_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool haveRgb_ = false;
+    FontTable& fonts_;
+    long fontNumber_ = -1;
+    QString fontName_;
 };
 
 bool looksLikeRtf(const QByteArray& bytes) {
@@ -405,8 +446,8 @@ void plainText(const QByteArray& bytes, Sink& sink) {
     sink.finish(Qt::AlignLeft);
 }
 
-void parseInto(const QByteArray& bytes, Sink& sink) {
-    if (looksLikeRtf(bytes)) Parser(bytes, sink).parse();
+void parseInto(const QByteArray& bytes, Sink& sink, FontTable& fonts) {
+    if (looksLikeRtf(bytes)) Parser(bytes, sink, fonts).parse();
     else plainText(bytes, sink);
 }
 
@@ -418,8 +459,9 @@ void parse(const QByteArray& rtf, QTextDocument& doc) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    DocSink sink(doc);
-    parseInto(rtf, sink);
+    FontTable fonts;
+    DocSink sink(doc, fonts);
+    parseInto(rtf, sink, fonts);
     doc.setUndoRedoEnabled(undo);
 }
 
@@ -441,7 +483,8 @@ bool load(const QString& path, QTextDocument& doc) {
 
 QString toPlainText(const QByteArray& rtf) {
     PlainSink sink;
-    parseInto(rtf, sink);
+    FontTable fonts;
+    parseInto(rtf, sink, fonts);
     return sink.out;
 }
 

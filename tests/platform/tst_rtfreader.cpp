@@ -109,6 +109,22 @@ private slots:
         QVERIFY(out.fontWeight() != QFont::Bold && !out.fontItalic() && !out.fontUnderline());
     }
 
+    void fonts() {
+        QTextDocument doc;
+        RtfReader::parse(rtf("{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss{\\*\\panose 0}Arial;}}"
+                             "Body {\\f1 Head} \\f7 Unknown\\plain  Again"),
+                         doc);
+        QCOMPARE(doc.toPlainText(), QString("Body Head Unknown Again"));
+        // \deff0 names the font of text that names none.
+        QCOMPARE(formatOf(doc, "Body").fontFamilies().toStringList(), QStringList{"Times New Roman"});
+        QCOMPARE(formatOf(doc, "Head").fontFamilies().toStringList(), QStringList{"Arial"});
+        QVERIFY(!formatOf(doc, "Unknown").hasProperty(QTextFormat::FontFamilies));
+        QCOMPARE(formatOf(doc, "Again").fontFamilies().toStringList(), QStringList{"Times New Roman"});
+        // Without a default the widget's own font stays.
+        RtfReader::parse("{\\rtf1{\\fonttbl{\\f0 Arial;}}Plain}", doc);
+        QVERIFY(!formatOf(doc, "Plain").hasProperty(QTextFormat::FontFamilies));
+    }
+
     void loadFile() {
         FixtureDir dir;
         dir.write("page.rtf", rtf("Hello\\par World"));
