@@ -49,6 +49,7 @@ void PageView::Navigate(const QString& path) {
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (source() == url) reload();   // the same page again: read it anew
     else setSource(url, QTextDocument::HtmlResource);
+    clearHistory();   // no way back to a page of another folder
 }
 
 void PageView::showMissing() {

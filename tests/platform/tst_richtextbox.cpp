@@ -1,5 +1,8 @@
 #include "TestSupport.h"
+#include "platform/QtPrinter.h"
 #include "platform/RichTextBox.h"
+
+#include <QFileInfo>
 
 #include <QTest>
 #include <QTextCursor>
@@ -38,6 +41,20 @@ private slots:
         QVERIFY(!box.SelPrint());
         services().printer.reset();
         QVERIFY(!box.SelPrint());
+    }
+
+    // The box's own document, laid out for the screen, printed for real.
+    void selPrintToPdf() {
+        FixtureDir dir;
+        dir.write("text.rtf", "{\\rtf1 {\\b\\fs32 Title}\\par A reading text of a few words.}");
+        auto printer = std::make_shared<QtPrinter>();
+        printer->setOutputPdf(dir.path() + "text.pdf");
+        services().printer = printer;
+        RichTextBox box;
+        box.resize(300, 200);
+        QVERIFY(box.LoadFile(dir.path() + "text.rtf"));
+        QVERIFY(box.SelPrint());
+        QVERIFY(QFileInfo(dir.path() + "text.pdf").size() > 0);
     }
 };
 
