@@ -7,7 +7,22 @@
 #include <QTest>
 #include <QTextEdit>
 
+namespace {
+// The offscreen platform warns on every raise(); that noise hides real warnings.
+void quietRaiseWarnings() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    static QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+        if (m.contains(QLatin1String("does not support raise()"))) return;
+        if (previous) previous(t, c, m);
+    });
+}
+}
+
 Fakes& installFakes() {
+    quietRaiseWarnings();
     static Fakes f;
     f.beeper = std::make_shared<RecordingBeeper>();
     f.sound = std::make_shared<RecordingSoundPlayer>();
