@@ -266,24 +266,24 @@ bool parsePage(const QString& source, Page& page, QString& error, int& errorLine
 QByteArray pageToRtf(const Page& page) {
     QByteArray out =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\r\n"
-        "\\f0\\fs24\r\n";
+        "\\f0\\fs20\r\n";
     const PageBlock* prev = nullptr;
     for (const auto& b : page.blocks) {
-        if (separatedFrom(prev, b)) out += "\\pard\\f0\\fs24\\par\r\n";
+        if (separatedFrom(prev, b)) out += "\\pard\\f0\\fs20\\par\r\n";
         for (const auto& line : b.lines) {
             switch (b.kind) {
             case PageBlock::Title:
-                out += "\\pard{\\f1\\fs32\\b " + rtfRuns(line.runs) + "}\\par\r\n";
+                out += "\\pard{\\f1\\fs28\\b " + rtfRuns(line.runs) + "}\\par\r\n";
                 break;
             case PageBlock::Subtitle:
-                out += "\\pard{\\f1\\fs26\\b " + rtfRuns(line.runs) + "}\\par\r\n";
+                out += "\\pard{\\f1\\fs22\\b " + rtfRuns(line.runs) + "}\\par\r\n";
                 break;
             case PageBlock::Bullet:
-                out += "\\pard\\f0\\fs24 " + rtfText(QString(kBullet) + QLatin1Char(' ')) + rtfRuns(line.runs) +
+                out += "\\pard\\f0\\fs20 " + rtfText(QString(kBullet) + QLatin1Char(' ')) + rtfRuns(line.runs) +
                        "\\par\r\n";
                 break;
             case PageBlock::Paragraph:
-                out += "\\pard\\f0\\fs24 " + rtfRuns(line.runs) + "\\par\r\n";
+                out += "\\pard\\f0\\fs20 " + rtfRuns(line.runs) + "\\par\r\n";
                 break;
             }
         }
@@ -320,10 +320,10 @@ QByteArray pageToHtml(const Page& page, const QString& stem) {
     h += QLatin1String(
         "</title>\n<style>\n"
         "body { background-color: #ffffff; color: #1b1b1b; font-family: Georgia, \"Times New Roman\", serif;"
-        " font-size: 13pt; line-height: 145%; margin: 18px 26px; }\n"
-        "h1 { font-family: Arial, Helvetica, sans-serif; font-size: 17pt; font-weight: bold; color: #1d3557;"
+        " font-size: 10.5pt; line-height: 135%; margin: 10px 14px; }\n"
+        "h1 { font-family: Arial, Helvetica, sans-serif; font-size: 14pt; font-weight: bold; color: #1d3557;"
         " margin: 0 0 12px 0; }\n"
-        "h2 { font-family: Arial, Helvetica, sans-serif; font-size: 13pt; font-weight: bold; color: #1d3557;"
+        "h2 { font-family: Arial, Helvetica, sans-serif; font-size: 11pt; font-weight: bold; color: #1d3557;"
         " margin: 18px 0 6px 0; }\n"
         "p { margin: 0 0 10px 0; }\n"
         "ul { margin: 0 0 10px 0; }\n"
