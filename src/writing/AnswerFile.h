@@ -1,0 +1,31 @@
+#pragma once
+// A letter or composition saved as a text file: eight items, each ending in
+// CR LF (the answer text keeps its own line breaks), Windows-1252. The
+// editors and the test paper's save dialog all save through here.
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+enum class AnswerLayout {
+    Letter,        // blank, heading, blank, blank, text, blank, name, blank
+    Composition    // blank, heading, blank, text, blank, blank, name, blank
+};
+
+// The bytes of a saved answer.
+QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const QString& text,
+                            const QString& name);
+
+// Writes the answer under exactly that name (nothing added to it), replacing
+// a file that is there. Written through a temporary file, so a failed save
+// leaves no half file. False when the file could not be written.
+bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& heading, const QString& text,
+                     const QString& name);
+
+// The whole save as the student sees it: the save dialog, then the file.
+// A cancelled dialog writes nothing. After a save or a cancel Compsaved is
+// set; a failure beeps, shows "Error in saving. Check target drive and
+// directory." modally and leaves Compsaved as it was. Returns false only on
+// that failure.
+bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
+                const QString& name);

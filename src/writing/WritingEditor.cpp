@@ -1,0 +1,233 @@
+#include "WritingEditor.h"
+#include "Wordcount.h"
+#include "savethecomp.h"
+
+#include "core/Colors.h"
+#include "core/CoreScreens.h"
+#include "core/Holders.h"
+#include "core/PictureButton.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+#include "platform/Services.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+WritingEditor::WritingEditor() { addHeadings(); }
+
+WritingEditor::~WritingEditor() {
+    // A save question never outlives the editor it asks for.
+    if (question_) Screens::destroy(question_);
+}
+
+void WritingEditor::addAnswerSide(const QRect& compositionCaption, const QRect& answer, const QRect& nameCaption,
+                                  const QRect& name) {
+    lblComposition = addLabel(QStringLiteral("lblComposition"), QStringLiteral("Write the composition here:"),
+                              compositionCaption, 9, true, 0xFFFFFF);
+    Text2 = new QPlainTextEdit(this);
+    prepareControl(Text2, QStringLiteral("Text2"));
+    Text2->setGeometry(answer);
+    Text2->setFont(screenFont(10));
+    Text2->setTabChangesFocus(true);
+    connect(Text2, &QPlainTextEdit::textChanged, this, &WritingEditor::Text2_Change);
+    watchBackground(Text2);
+    lblName = addLabel(QStringLiteral("lblName"), QStringLiteral("Write your name here:"), nameCaption, 9, true,
+                       0xFFFFFF);
+    txtName = new QLineEdit(this);
+    prepareControl(txtName, QStringLiteral("txtName"));
+    txtName->setGeometry(name);
+    txtName->setFont(screenFont(10));
+}
+
+void WritingEditor::addButtonRow() {
+    const QString intro = QStringLiteral("Intro"), comp = QStringLiteral("comppics");
+    const int y = 440, h = 34;
+    auto slot = [&](int x, int captionWidth) { return std::pair{QRect(x, y, h, h), QRect(x + 38, y - 2, captionWidth, 38)}; };
+    auto [countB, countC] = slot(8, 82);
+    imgCountwords = addPictureButton(QStringLiteral("imgCountwords"), QStringLiteral("lblCountwords"),
+                                     QStringLiteral("Count words"), countB, countC, comp, QStringLiteral("Countwords"),
+                                     QStringLiteral("Countroll"), QStringLiteral("Countdown"));
+    auto [printB, printC] = slot(134, 92);
+    Printtext = addPictureButton(QStringLiteral("Printtext"), QStringLiteral("lblPrint"),
+                                 QStringLiteral("Print your composition"), printB, printC, intro,
+                                 QStringLiteral("imgPrint"), QStringLiteral("imgPrintroll"),
+                                 QStringLiteral("imgPrintdown"));
+    auto [saveB, saveC] = slot(266, 92);
+    Savetext = addPictureButton(QStringLiteral("Savetext"), QStringLiteral("lblSave"),
+                                QStringLiteral("Save your composition"), saveB, saveC, comp,
+                                QStringLiteral("Savetext"), QStringLiteral("Saveroll"), QStringLiteral("Savedown"));
+    auto [helpB, helpC] = slot(398, 60);
+    Help = addPictureButton(QStringLiteral("Help"), QStringLiteral("lblHelp"), QStringLiteral("Help"), helpB, helpC,
+                            intro, QStringLiteral("imgHelp"), QStringLiteral("imgHelproll"),
+                            QStringLiteral("imgHelpdown"));
+    // The time button takes the place of Help, which a test does not have.
+    imgTime = addPictureButton(QStringLiteral("imgTime"), QStringLiteral("lblTime"), QStringLiteral("Time"), helpB,
+                               helpC, QStringLiteral("Introback"), QStringLiteral("imgTime"),
+                               QStringLiteral("imgTimeroll"), QStringLiteral("imgTimedown"));
+    auto [quitB, quitC] = slot(530, 60);
+    Quit = addPictureButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Exit"), quitB, quitC,
+                            intro, QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
+                            QStringLiteral("imgQuitdown"));
+    lblCountwords = imgCountwords->caption();
+    lblPrint = Printtext->caption();
+    lblSave = Savetext->caption();
+    lblHelp = Help->caption();
+    lblTime = imgTime->caption();
+    lblQuit = Quit->caption();
+    connect(imgCountwords, &PictureButton::mouseUp, this, &WritingEditor::Wordcount);
+    connect(Printtext, &PictureButton::mouseUp, this, &WritingEditor::Printtext_MouseUp);
+    connect(Savetext, &PictureButton::mouseUp, this, &WritingEditor::Savetext_MouseUp);
+    connect(Help, &PictureButton::mouseUp, this, &WritingEditor::Help_MouseUp);
+    connect(imgTime, &PictureButton::mouseUp, this, &WritingEditor::imgTime_MouseUp);
+    connect(Quit, &PictureButton::mouseUp, this, &WritingEditor::Quit_MouseUp);
+    for (QLabel* l : {lblHelp.data(), lblPrint.data(), lblQuit.data(), lblSave.data()}) watchBackground(l);
+
+    // The balloons rise above their buttons and stay hidden until asked for.
+    imgWordballoon = addImage(QStringLiteral("imgWordballoon"), QRect(6, 360, 124, 78), {});
+    lblWordballoon = addLabel(QStringLiteral("lblWordballoon"), QString(), QRect(16, 370, 104, 44), 14, true,
+                              darkBlue, Qt::AlignCenter);
+    imgTimeballoon = addImage(QStringLiteral("imgTimeballoon"), QRect(330, 352, 196, 88), {});
+    lblTimeballoon = addLabel(QStringLiteral("lblTimeballoon"), QString(), QRect(342, 362, 172, 54), 9, true,
+                              darkBlue, Qt::AlignCenter);
+    for (QLabel* l : {imgWordballoon.data(), lblWordballoon.data(), imgTimeballoon.data(), lblTimeballoon.data()})
+        l->hide();
+}
+
+void WritingEditor::Form_Load() {
+    InicializarMatriz();
+    Buttonsoff();
+    headingPictures(QStringLiteral("Logosmall"));
+    imgWordballoon->setPixmap(holderPicture(QStringLiteral("comppics"), QStringLiteral("imgWordballoon")));
+    imgTimeballoon->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgTimeballoon1")));
+    const bool test = !S.Practice && S.Testing;
+    showByMode(test);
+    setHeadings(tableEntry(S.Modename, S.Mode).toUpper(), tableEntry(S.Papername, S.Paper).toUpper(),
+                test ? partHeading() : tableEntry(S.Comptaskname, S.Comptask).toUpper());
+    showTask();
+    S.Compsaved = true;
+    if (test) {
+        fillBoxesForTest();
+    } else {
+        setAnswerBox(QString());
+        setBox(txtName, QString());
+    }
+}
+
+void WritingEditor::showByMode(bool test) {
+    for (QWidget* w : {static_cast<QWidget*>(Help), static_cast<QWidget*>(lblHelp),
+                       static_cast<QWidget*>(Savetext), static_cast<QWidget*>(lblSave)})
+        w->setVisible(!test);
+    for (QWidget* w : {static_cast<QWidget*>(imgTime), static_cast<QWidget*>(lblTime)}) w->setVisible(test);
+}
+
+void WritingEditor::Buttonsoff() {
+    for (PictureButton* b : {imgCountwords.data(), Printtext.data(), Savetext.data(), Help.data(), imgTime.data(),
+                             Quit.data()})
+        if (b) b->reset();
+    for (QLabel* l : {imgWordballoon.data(), lblWordballoon.data(), imgTimeballoon.data(), lblTimeballoon.data()})
+        if (l) l->hide();
+}
+
+QString WritingEditor::answerText() const { return toSharedBreaks(Text2->toPlainText()); }
+
+void WritingEditor::setAnswerBox(const QString& shared) {
+    // Filling the box is no change of the answer: nothing to save yet.
+    const QSignalBlocker block(Text2);
+    Text2->setPlainText(toBoxBreaks(shared));
+}
+
+void WritingEditor::setBox(QLineEdit* box, const QString& text) {
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
+void WritingEditor::Text2_Change() { S.Compsaved = false; }
+
+void WritingEditor::Wordcount() {
+    const int n = ::Wordcount(answerText());
+    imgWordballoon->show();
+    imgWordballoon->raise();
+    lblWordballoon->setText(QStringLiteral(" ") + QString::number(n));
+    lblWordballoon->show();
+    lblWordballoon->raise();
+}
+
+void WritingEditor::imgTime_MouseUp() {
+    imgTimeballoon->show();
+    imgTimeballoon->raise();
+    lblTimeballoon->setText(QStringLiteral("Time spent: %1'\n(Time remaining: %2')").arg(S.Spent).arg(S.Remaining));
+    lblTimeballoon->show();
+    lblTimeballoon->raise();
+}
+
+void WritingEditor::Printtext_MouseUp() {
+    Getcomposition();
+    bool printed = false;
+    {
+        BusyPointer busy(this);
+        printed = printAnswer();
+    }
+    if (!printed) {
+        beep();
+        showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));
+    }
+}
+
+bool WritingEditor::saveyourcomp() {
+    return saveAnswer(this, layout(), savedHeading(), savedText(), S.Studentname);
+}
+
+void WritingEditor::Savetext_MouseUp() {
+    Getcomposition();
+    saveyourcomp();
+}
+
+void WritingEditor::Help_MouseUp() {
+    S.Helpname = QStringLiteral("helpwrite");
+    if (Screen* help = Screens::get(QStringLiteral("infocomp"))) help->showModeless();
+    else beep();
+}
+
+void WritingEditor::Quit_MouseUp() {
+    if (S.Practice) Pracquit();
+    else if (S.Testing) Examquit();
+}
+
+void WritingEditor::Pracquit() {
+    Getcomposition();
+    if (S.Compsaved) {
+        closeEditor();
+        return;
+    }
+    // One question at a time: a question still up for the other editor gives way.
+    if (savethecomp* old = Screens::existing<savethecomp>(); old && old->editor() != this) Screens::destroy(old);
+    savethecomp* q = Screens::get<savethecomp>();
+    q->bindTo(this);
+    question_ = q;
+    q->move(geometry().center() - q->rect().center());
+    q->showModeless();
+}
+
+void WritingEditor::Examquit() {
+    clearNewFlag();
+    Getcomposition();
+    closeEditor();
+    leftInTest();
+    Backtosection();
+}
+
+void WritingEditor::closeEditor() {
+    if (question_) Screens::destroy(question_);
+    Screens::destroy(this);
+}
+
+void WritingEditor::closeEvent(QCloseEvent* e) {
+    // The title-bar close is the editor's Exit: in practice it may ask first.
+    e->ignore();
+    Quit_MouseUp();
+}
+
+savethecomp* WritingEditor::question() const { return question_; }

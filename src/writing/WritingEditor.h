@@ -1,0 +1,86 @@
+#pragma once
+// What the letter editor and the composition editor share: the answer box
+// (Text2) and the name box, the word count, the print, save, help, time and
+// exit buttons with their balloons, and the practice and test exits. Each
+// editor builds the task side of its screen and says how it takes the answer
+// into the shared strings (Getcomposition), how it prints and which layout it
+// saves.
+//
+// Shared strings keep line breaks as CR LF; the boxes work with "\n". The
+// conversion happens here, at the box, in both directions.
+#include "AnswerFile.h"
+#include "WritingScreen.h"
+
+#include <QPointer>
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class savethecomp;
+
+class WritingEditor : public WritingScreen {
+    Q_OBJECT
+public:
+    void Form_Load() override;
+    void Buttonsoff() override;
+
+    // The answer, heading and name into the shared strings.
+    virtual void Getcomposition() = 0;
+    // Writes the answer as the last Getcomposition took it (the save dialog
+    // first); false when the file could not be written.
+    bool saveyourcomp();
+    // The answer box's text as the shared strings hold it (CR LF breaks).
+    QString answerText() const;
+
+    void Wordcount();
+    void Printtext_MouseUp();
+    void Savetext_MouseUp();
+    void Help_MouseUp();
+    void imgTime_MouseUp();
+    void Quit_MouseUp();
+    void Pracquit();
+    void Examquit();
+
+    // Hides and destroys the editor, and the save question it opened.
+    void closeEditor();
+    savethecomp* question() const;
+
+    QPointer<QPlainTextEdit> Text2;
+    QPointer<QLineEdit> txtName;
+    QPointer<QLabel> lblName, lblComposition;
+    QPointer<PictureButton> imgCountwords, Printtext, Savetext, Help, imgTime, Quit;
+    QPointer<QLabel> lblCountwords, lblPrint, lblSave, lblHelp, lblTime, lblQuit;
+    QPointer<QLabel> imgWordballoon, lblWordballoon, imgTimeballoon, lblTimeballoon;
+
+protected:
+    WritingEditor();
+    ~WritingEditor() override;
+
+    // Controls common to both editors; the editor adds its task side first.
+    void addAnswerSide(const QRect& compositionCaption, const QRect& answer, const QRect& nameCaption,
+                       const QRect& name);
+    void addButtonRow();
+
+    // The editor's own steps of the load.
+    virtual QString partHeading() const = 0;   // third heading in a test ("PART 1", "PART 2")
+    virtual void showByMode(bool test);
+    virtual void showTask() = 0;
+    virtual void fillBoxesForTest() = 0;
+    virtual AnswerLayout layout() const = 0;
+    virtual QString savedHeading() const = 0;
+    virtual QString savedText() const = 0;
+    virtual bool printAnswer() = 0;            // Printletter or Printcomp
+    virtual void clearNewFlag() = 0;           // Newletter or Newcomp
+    virtual void leftInTest() {}
+
+    // Fills the answer box without counting as a change of the answer.
+    void setAnswerBox(const QString& shared);
+    static void setBox(QLineEdit* box, const QString& text);
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Text2_Change();
+    QPointer<savethecomp> question_;
+};

@@ -1,0 +1,77 @@
+#include "savethecomp.h"
+#include "WritingEditor.h"
+
+#include "core/Colors.h"
+#include "core/Holders.h"
+#include "core/PictureButton.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+constexpr std::uint32_t captionColor = 0xDEBFA9;
+}
+
+savethecomp::savethecomp() : Screen(QSize(400, 190)) {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setFixedSize(designSize());
+    lblSavecomp = addLabel(QStringLiteral("lblSavecomp"), QString(), QRect(20, 22, 360, 40), 11, true, 0xFFFFFF,
+                           Qt::AlignCenter);
+    lblSave = addLabel(QStringLiteral("lblSave"), QString(), QRect(108, 92, 80, 44), 9.75, false, captionColor);
+    Save = addButton(QStringLiteral("Save"), QRect(56, 90, 46, 46), lblSave, captionColor);
+    Save->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgSave"), QStringLiteral("imgSaveroll"),
+                      QStringLiteral("imgSavedown"));
+    lblQuit = addLabel(QStringLiteral("lblQuit"), QString(), QRect(262, 92, 124, 44), 9.75, false, captionColor);
+    Quit = addButton(QStringLiteral("Quit"), QRect(210, 90, 46, 46), lblQuit, captionColor);
+    Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
+                      QStringLiteral("imgQuitdown"));
+    lblTaken = addLabel(QStringLiteral("lblTaken"), QString(), QRect(20, 150, 360, 24), 9, false, 0xFFFFFF);
+    connect(Save, &PictureButton::mouseUp, this, &savethecomp::Yes);
+    connect(Quit, &PictureButton::mouseUp, this, &savethecomp::No);
+}
+
+void savethecomp::Form_Load() {
+    Buttonsoff();
+    lblSavecomp->setText(QStringLiteral("Do you want to save your composition?"));
+    lblSave->setText(QStringLiteral("Save"));
+    lblQuit->setText(QStringLiteral("Exit without saving"));
+    Save->setAccessibleName(lblSave->text());
+    Quit->setAccessibleName(lblQuit->text());
+    lblTaken->clear();
+}
+
+void savethecomp::Buttonsoff() {
+    if (Save) Save->reset();
+    if (Quit) Quit->reset();
+}
+
+void savethecomp::Yes() {
+    // The answer as it stands now, not as it stood at the Exit that asked:
+    // text typed since then is saved too.
+    if (WritingEditor* e = editor_) {
+        e->Getcomposition();
+        e->saveyourcomp();
+    }
+    Screens::destroy(this);
+}
+
+void savethecomp::No() {
+    S.Compsaved = true;
+    WritingEditor* e = editor_;
+    Screens::destroy(this);
+    if (e) e->closeEditor();
+}
+
+void savethecomp::closeEvent(QCloseEvent* e) {
+    // Closing the question decides nothing: the editor stays as it is.
+    e->accept();
+    Screens::destroy(this);
+}
+
+void savethecomp::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The subjects of one composition type (Narrative to Prescribed texts), one
+// at a time: Next and Back step through positions 1 to 10, the list prints,
+// and "Write the composition now" opens the editor on the subject shown.
+//
+// The screen keeps its type, its subjects and its position: other screens
+// may change the shared task state while it is open, so it sets that state
+// again just before it opens the editor.
+#include "WritingScreen.h"
+
+#include <QPointer>
+#include <array>
+
+class PictureButton;
+class QLabel;
+
+class seecomptitle : public WritingScreen {
+    Q_OBJECT
+public:
+    seecomptitle();
+    void Form_Load() override;
+    void Buttonsoff() override;
+    void Hidebuttons();
+
+    void Readtitles();
+    void Cleartitles();
+    void Showcompositiontitle();
+    void Printonetitle(const QString& title, const QString& note);
+    void Playclick();
+
+    void Following_MouseUp();
+    void Previousq_MouseUp();
+    void Printlist_MouseUp();
+    void Writenow_MouseUp();
+    void Help_MouseUp();
+    void Quit_MouseUp();
+
+    bool loadFailed() const { return loadFailed_; }
+    int position() const { return pos_; }
+    QString comptype() const { return comptype_; }
+
+    QPointer<QLabel> lblInstruction1, lblInstruction2, lblInstruction3;
+    QPointer<QLabel> Label1, Label2, Label3, Label4, Label5, Label6, lblTopicno;
+    QPointer<PictureButton> Following, Previousq, Printlist, Writenow, Help, Quit;
+    QPointer<QLabel> lblFollowing, lblPrevious, lblPrintlist, lblWritenow, lblHelp, lblQuit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Loaderror();
+    bool arrowAtBound(QObject* arrow) const;
+
+    bool loadFailed_ = false;
+    int pos_ = 1;
+    int comptask_ = 0;
+    QString comptype_;
+    std::array<QString, 11> titles_{}, notes_{};
+};
