@@ -166,6 +166,21 @@ void Screen::showModal() {
     if (self) self->setWindowModality(Qt::NonModal);
 }
 
+void Screen::openModal() {
+    QPointer<Screen> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    // Modal only while it is up: once hidden it may be shown modeless again.
+    connect(this, &Screen::hiddenOrGone, this, [this] { if (isHidden()) setWindowModality(Qt::NonModal); },
+            Qt::SingleShotConnection);
+    show();
+    raise();
+    activateWindow();
+    if (auto driver = modalDriver()) {
+        driver(this);
+        if (self && self->isVisible()) self->hide();
+    }
+}
+
 QFont screenFont(double pointSize, bool bold) {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();

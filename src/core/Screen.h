@@ -38,7 +38,13 @@ public:
 
     // Shows the screen modally and returns when it has been hidden or
     // destroyed. Tests install a driver that works the screen synchronously.
+    // Only where the caller needs the answer before it goes on.
     void showModal();
+    // Shows the screen application-modal and returns at once, like
+    // QDialog::open(): for chains in which the opener goes before the dialog
+    // closes (a section left for the section menu). The driver of the tests
+    // works it synchronously as well.
+    void openModal();
     static void setModalDriver(std::function<void(Screen*)> driver);
     static bool hasModalDriver();
 
