@@ -1,5 +1,6 @@
 #include "Pracchoice.h"
 #include "Colors.h"
+#include "ExerciseTypes.h"
 #include "CoreScreens.h"
 #include "Holders.h"
 #include "MenuLabel.h"
@@ -155,16 +156,10 @@ void Pracchoice::exLabel_Click(int k) {
 }
 
 QString Pracchoice::Getquestion(int recno) const {
-    switch (S.Extype) {
-    case 1: return Readrche(recno).Id;
-    case 2: return Readrcmc(recno).Id;
-    case 3: return Readrcre(recno).Id;
-    case 4: return Readrcma(recno).Id;
-    case 6: return Readueca(recno).Id;
-    case 7: return Readuecb(recno).Id;
-    case 9: return Readueec(recno).Id;
-    default: return QString();
-    }
+    // Only the types this menu serves are read here.
+    const ExerciseType* t = ExerciseTypes::find(S.Extype);
+    if (!t || t->practiceMenu != QLatin1String("Pracchoice") || !t->readId) return QString();
+    return t->readId(recno);
 }
 
 void Pracchoice::Continuing() {
@@ -193,7 +188,7 @@ void Pracchoice::Continuing() {
         return;
     }
     // Until the type's exercise screen exists the choice leads nowhere.
-    const QString name = Screens::exerciseScreen(S.Extype);
+    const QString name = ExerciseTypes::practiceScreen(S.Extype);
     if (name.isEmpty() || !Screens::hasFactory(name)) {
         beep();
         return;
@@ -203,7 +198,7 @@ void Pracchoice::Continuing() {
 }
 
 void Pracchoice::Loadform() {
-    const QString name = Screens::exerciseScreen(S.Extype);
+    const QString name = ExerciseTypes::practiceScreen(S.Extype);
     if (name.isEmpty()) return;
     // A screen of this type still open from before would keep its old record.
     if (Screen* old = Screens::find(name)) Screens::destroy(old);

@@ -1,5 +1,6 @@
 #include "Practype.h"
 #include "Colors.h"
+#include "ExerciseTypes.h"
 #include "Holders.h"
 #include "Intro.h"
 #include "MenuLabel.h"
@@ -115,24 +116,14 @@ void Practype::typeLabel_Click(int type) {
 }
 
 void Practype::Gotoprac() {
-    if (S.Extype == 5) {
-        S.Paper = 2;
-        S.Datadir = S.Dir2;
-    } else if (S.Extype < 5) {
-        S.Paper = 1;
-        S.Datadir = S.Dir1;
-    } else {
-        S.Paper = 3;
-        S.Datadir = S.Dir3;
-    }
+    const ExerciseType* t = ExerciseTypes::find(S.Extype);
+    if (!t) return;
+    S.Paper = t->paper;
+    S.Datadir = ExerciseTypes::dataDir(t->paper);
     Choosefile(S.Extype);
-    QString next = QStringLiteral("Pracchoice");
-    if (S.Extype == 8) next = QStringLiteral("uescchoice");
-    else if (S.Extype == 10) next = QStringLiteral("uewbchoice");
-    else if (S.Extype == 5) {
-        S.Comptask = 0;
-        next = QStringLiteral("compoption");
-    }
+    const QString next = t->practiceMenu;
+    // The composition menu always starts with no composition type chosen.
+    if (t->paper == 2) S.Comptask = 0;
     // A menu of another type left open behind would show its old type: the
     // new choice gets a menu of its own.
     if (Screen* old = Screens::find(next)) Screens::destroy(old);

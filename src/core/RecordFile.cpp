@@ -1,4 +1,5 @@
 #include "RecordFile.h"
+#include "ExerciseTypes.h"
 #include "SharedState.h"
 #include "platform/Cp1252.h"
 
@@ -185,17 +186,11 @@ const QStringList& dataFileNames() {
 }
 
 void Choosefile(int extype) {
-    if (extype < 1 || extype > 10) return;
-    const FileEntry* chosen = nullptr;
-    if (extype == 10) {
-        if (S.Practice) chosen = &kFiles[9];
-        else if (S.Testing) chosen = &kFiles[10];
-        else return;
-    } else {
-        chosen = &kFiles[extype - 1];
-    }
-    S.Filename = QString::fromLatin1(chosen->file);
-    S.Reglen = layoutFor(QString::fromLatin1(chosen->layout)).length;
+    const QString file = ExerciseTypes::dataFile(extype, S.Practice, S.Testing);
+    const Layout* layout = layoutForFile(file);
+    if (file.isEmpty() || !layout) return;
+    S.Filename = file;
+    S.Reglen = layout->length;
 }
 
 void Openfile() {

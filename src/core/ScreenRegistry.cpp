@@ -2,7 +2,6 @@
 #include "platform/Beeper.h"
 #include "platform/Services.h"
 
-#include <QMap>
 
 namespace {
 QHash<QString, Screen*>& instances() {
@@ -11,10 +10,6 @@ QHash<QString, Screen*>& instances() {
 }
 QHash<QString, Screens::Factory>& factories() {
     static QHash<QString, Screens::Factory> m;
-    return m;
-}
-QMap<int, QString>& exerciseTable() {
-    static QMap<int, QString> m;
     return m;
 }
 }
@@ -63,9 +58,3 @@ void Screens::destroyAll() {
         delete s;
     }
 }
-
-void Screens::setExerciseScreen(int extype, const QString& screenName) {
-    if (screenName.isEmpty()) exerciseTable().remove(extype);
-    else exerciseTable().insert(extype, screenName);
-}
-QString Screens::exerciseScreen(int extype) { return exerciseTable().value(extype); }

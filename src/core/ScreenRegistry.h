@@ -37,10 +37,6 @@ public:
     template <class T> static void destroy() { if (T* s = existing<T>()) destroy(s); }
     static void destroyAll();                              // tests: start from nothing
 
-    // The practice menus hand each exercise type to its screen through this table.
-    static void setExerciseScreen(int extype, const QString& screenName);
-    static QString exerciseScreen(int extype);
-
 private:
     static Screen* create(const QString& name, const Factory& f);
 };

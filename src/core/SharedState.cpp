@@ -87,17 +87,28 @@ void Clearcomp() {
 // Draws the next question of a sentence series without repetition. The
 // current Recno is tried first. The source is seeded once per run (drawing
 // after a reseed from the clock repeated itself within one clock tick), and
-// when every question is drawn, or there is none, nothing changes.
+// when every question is drawn, or there is none, nothing changes. With no
+// source, or one that keeps landing on questions already asked, the first
+// question not yet asked is taken, so that the draw always ends.
 void Pickitem() {
     const int n = qBound(0, S.Numrecs, 20);
     auto undrawn = [&](int k) { return k >= 1 && k <= n && !S.Used[k]; };
     bool any = false;
     for (int k = 1; k <= n; ++k) any = any || !S.Used[k];
     if (!any || S.Itemcount >= 20) return;
+    int draws = 0;
     while (!undrawn(S.Recno)) {
         RandomSource* r = services().random.get();
-        const double x = r ? r->uniform() : 0.0;
-        S.Recno = int(x * n) + 1;
+        if (!r || ++draws > 100 * n) {
+            for (int k = 1; k <= n; ++k) {
+                if (undrawn(k)) {
+                    S.Recno = k;
+                    break;
+                }
+            }
+            break;
+        }
+        S.Recno = int(r->uniform() * n) + 1;
         if (S.Recno > n) S.Recno = n;
     }
     S.Itemcount += 1;
@@ -106,6 +117,8 @@ void Pickitem() {
     S.Order[S.Itemcount] = S.Recno;
 }
 
+// The section screen that calls this is already gone: the menu is shown
+// modal without waiting, so that no visit leaves an event loop behind.
 void Backtosection() {
-    if (Screen* s = Screens::get(QStringLiteral("Examsection"))) s->showModal();
+    if (Screen* s = Screens::get(QStringLiteral("Examsection"))) s->openModal();
 }

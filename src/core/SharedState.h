@@ -172,7 +172,7 @@ void Striptrailingbreaks(QString& text);
 void Clearletter();
 void Clearcomp();
 void Pickitem();
-void Backtosection();   // shows the test section menu modally once it exists
+void Backtosection();   // shows the test section menu modally (without waiting) once it exists
 
 // Blanks-only trim (code 32 at both ends; tabs and line breaks stay).
 QString Trim(const QString& s);

@@ -1,4 +1,5 @@
 #include "info.h"
+#include "ExerciseTypes.h"
 #include "Colors.h"
 #include "Holders.h"
 #include "LinePrinting.h"
@@ -49,9 +50,10 @@ QList<QByteArray> textLines(const QByteArray& bytes) {
 info::info() { setWindowTitle(QStringLiteral("Exam Trainer")); }
 
 QString info::stemOf(int topic) {
-    static const char* stems[12] = {"",         "helprche", "helprcmc", "helprcre", "helprcma", "",
-                                    "helpueca", "helpuecb", "helpuesc", "helpueec", "helpuewb", "helpgen"};
-    return topic >= 1 && topic <= 11 ? QString::fromLatin1(stems[topic]) : QString();
+    // Topic 11 is the exam in general; Writing (5) has a help screen of its own.
+    if (topic == 11) return QStringLiteral("helpgen");
+    if (topic == 5) return QString();
+    return ExerciseTypes::helpStem(topic);
 }
 
 void info::Form_Load() {

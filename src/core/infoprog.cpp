@@ -64,7 +64,7 @@ void infoprog::Gettext() {
     };
     set("Label1", QStringLiteral("Version"));
     set("Label2", QStringLiteral("Exam Trainer, Sample edition 1.0. To ask about other editions, "
-                                 "write to the makers at the address below."));
+                                 "ask the school or the shop that gave you this copy."));
     set("Label5", QStringLiteral("Acknowledgements"));
     set("Label6", QStringLiteral("Our thanks go to the designer of the trainer, who planned its "
                                  "exercises, its screens and the way it marks your work."));
@@ -82,7 +82,9 @@ void infoprog::Gettext() {
                                   "and told us what to mend."));
     set("Label15", QString());
     set("Label16", QStringLiteral("Contact us"));
-    set("Label17", QStringLiteral("Write to the makers through the address given with your copy."));
+    // No address is printed here: the trainer promises none it does not give.
+    set("Label17", QStringLiteral("Tell the school or the shop that gave you this copy what you think of "
+                                  "the trainer; they pass it on to us."));
 }
 
 void infoprog::Buttonsoff() {

@@ -2,6 +2,7 @@
 
 #include "core/Colors.h"
 #include "core/CoreScreens.h"
+#include "core/ExerciseTypes.h"
 #include "core/Holders.h"
 #include "core/PictureButton.h"
 #include "core/RecordFile.h"
@@ -471,8 +472,7 @@ void ExerciseScreen::addScoreLine(const QRect& geom) {
 }
 
 ExerciseScreen* ExerciseScreen::ofType(int extype) {
-    const QString name = Screens::exerciseScreen(extype);
-    return name.isEmpty() ? nullptr : qobject_cast<ExerciseScreen*>(Screens::find(name));
+    return qobject_cast<ExerciseScreen*>(ExerciseTypes::openScreen(extype));
 }
 
 // ---------------------------------------------------------------- surfaces

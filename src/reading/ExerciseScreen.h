@@ -38,6 +38,7 @@
 // Docheck(), markSilently(), the screen destroyed, Backtosection().
 
 #include "core/Screen.h"
+#include "core/SectionStore.h"
 
 #include <QList>
 #include <QPixmap>
@@ -51,16 +52,6 @@ class PageView;
 class QLabel;
 class QLineEdit;
 class RichTextBox;
-
-// Where a screen keeps its work within a test paper: the answers as typed,
-// the item marks, the section's score and (Reading sections) its maximum.
-struct SectionStore {
-    int section = 0;                 // index into Sectiondone
-    std::span<QString> answers;      // element k is item k
-    std::span<bool> marks;
-    int* score = nullptr;
-    int* maximum = nullptr;          // nullptr where the section keeps none
-};
 
 class ExerciseScreen : public Screen {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "ExerciseScreen.h"
 #include "core/Colors.h"
+#include "core/ExerciseTypes.h"
 #include "core/CoreScreens.h"
 #include "core/Holders.h"
 #include "core/PictureButton.h"
@@ -16,60 +17,49 @@ constexpr std::uint32_t captionColor = 0xDEBFA9;
 constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t paleYellow = 0x80FFFF;
 constexpr std::uint32_t midBlue = 0xE7A376;
-const QRect panelRect(10, 10, 380, 280);
 }
 
-rc2check::rc2check() : Screen(QSize(400, 300)) {
-    setWindowTitle(QStringLiteral("Score"));
-    background_ = holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
-    panel_ = holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
+rc2check::rc2check() : ResultDialog(QSize(400, 300)) {
+    setBackground(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")),
+                  holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")), QRect(10, 10, 380, 280));
 
-    const QString dots = QStringLiteral(". ").repeated(34);
-    lblHead = addLabel(QStringLiteral("lblHead"), QString(), QRect(30, 22, 340, 30), 14, true, white, Qt::AlignCenter);
-    lblTopdots = addLabel(QStringLiteral("lblTopdots"), dots, QRect(30, 54, 340, 16), 9.75, true, midBlue,
-                          Qt::AlignCenter);
-    smileys = addImage(QStringLiteral("smileys"), QRect(40, 78, 100, 100), {});
-    lblScore = addLabel(QStringLiteral("lblScore"), QString(), QRect(152, 84, 218, 32), 14, true, white);
-    Label4 = addLabel(QStringLiteral("Label4"), QString(), QRect(152, 120, 218, 58), 10.5, true, paleYellow,
-                      Qt::AlignLeft | Qt::AlignTop);
-    lblBottomdots = addLabel(QStringLiteral("lblBottomdots"), dots, QRect(30, 186, 340, 16), 9.75, true, midBlue,
-                             Qt::AlignCenter);
+    addHeading(QStringLiteral("lblHead"), QString(), QRect(30, 22, 340, 30), 14, white);
+    lblTopdots = addDots(QStringLiteral("lblTopdots"), 34, QRect(30, 54, 340, 16), 9.75, midBlue);
+    smileys = addBandPicture(QStringLiteral("smileys"), QRect(40, 78, 100, 100));
+    addScoreLine(QStringLiteral("lblScore"), QRect(152, 84, 218, 32), 14, white, Qt::AlignLeft | Qt::AlignVCenter);
+    Label4 = addComment(QStringLiteral("Label4"), QRect(152, 120, 218, 58), 10.5, paleYellow,
+                        Qt::AlignLeft | Qt::AlignTop, true);
+    lblBottomdots = addDots(QStringLiteral("lblBottomdots"), 34, QRect(30, 186, 340, 16), 9.75, midBlue);
 
-    lblSeecorrect = addLabel(QStringLiteral("lblSeecorrect"), QStringLiteral("See correct answers"),
-                             QRect(92, 214, 112, 44), 9.75, false, captionColor);
-    seecorrect = addButton(QStringLiteral("seecorrect"), QRect(40, 214, 44, 44), lblSeecorrect, captionColor);
-    lblAgain = addLabel(QStringLiteral("lblAgain"), QStringLiteral("Try again"), QRect(268, 214, 100, 44), 9.75,
-                        false, captionColor);
-    tryagain = addButton(QStringLiteral("tryagain"), QRect(216, 214, 44, 44), lblAgain, captionColor);
+    seecorrect = addResultButton(QStringLiteral("seecorrect"), QRect(40, 214, 44, 44), QStringLiteral("lblSeecorrect"),
+                                 QStringLiteral("See correct answers"), QRect(92, 214, 112, 44), 9.75, captionColor,
+                                 [this] {
+                                     Displayanswers();
+                                     Checkoff();
+                                     closeDialog();
+                                 });
+    tryagain = addResultButton(QStringLiteral("tryagain"), QRect(216, 214, 44, 44), QStringLiteral("lblAgain"),
+                               QStringLiteral("Try again"), QRect(268, 214, 100, 44), 9.75, captionColor, [this] {
+                                   if (ExerciseScreen* s = exerciseScreen()) s->Buttonsoff();
+                                   closeDialog();
+                               });
     // Close lies where Try again lies; only one of the two is ever shown.
-    lblBack = addLabel(QStringLiteral("lblBack"), QStringLiteral("Close"), QRect(268, 214, 100, 44), 9.75, false,
-                       captionColor);
-    back = addButton(QStringLiteral("back"), QRect(216, 214, 44, 44), lblBack, captionColor);
-
-    connect(seecorrect, &PictureButton::mouseUp, this, [this] {
-        Displayanswers();
-        Checkoff();
-        closeDialog();
-    });
-    connect(tryagain, &PictureButton::mouseUp, this, [this] {
-        if (ExerciseScreen* s = exerciseScreen()) s->Buttonsoff();
-        closeDialog();
-    });
-    connect(back, &PictureButton::mouseUp, this, [this] {
-        Checkoff();
-        closeDialog();
-    });
+    back = addResultButton(QStringLiteral("back"), QRect(216, 214, 44, 44), QStringLiteral("lblBack"),
+                           QStringLiteral("Close"), QRect(268, 214, 100, 44), 9.75, captionColor, [this] {
+                               Checkoff();
+                               closeDialog();
+                           });
+    lblSeecorrect = seecorrect->caption();
+    lblAgain = tryagain->caption();
+    lblBack = back->caption();
 }
 
 void rc2check::Form_Load() {
     InicializarMatriz();
     Loadcheckpics();
-    seecorrect->setPictures(QStringLiteral("checkpics"), QStringLiteral("seecorrect"),
-                            QStringLiteral("seecorrectroll"), QStringLiteral("seecorrectdown"));
-    tryagain->setPictures(QStringLiteral("checkpics"), QStringLiteral("tryagain"), QStringLiteral("tryagainroll"),
-                          QStringLiteral("tryagaindown"));
-    back->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
-                      QStringLiteral("imgQuitdown"));
+    setButtonPictures(seecorrect, QStringLiteral("checkpics"), QStringLiteral("seecorrect"));
+    setButtonPictures(tryagain, QStringLiteral("checkpics"), QStringLiteral("tryagain"));
+    setButtonPictures(back, QStringLiteral("darkpics"), QStringLiteral("imgQuit"));
     for (int k = 1; k <= std::min(S.Numquestions, 20); ++k) S.Marked[std::size_t(k)] = false;
     Label4->setText(QString());
     Calculatescore();
@@ -111,16 +101,10 @@ void rc2check::Calculatescore() {
 }
 
 void rc2check::Saveexamscores(int item) {
-    auto store = [item](auto& marks) {
-        if (item >= 0 && item < int(marks.size())) marks[std::size_t(item)] = S.Marked[std::size_t(item)];
-    };
-    switch (S.Extype) {
-    case 1: store(S.Markrche); break;
-    case 2: store(S.Markrcmc); break;
-    case 3: store(S.Markrcre); break;
-    case 4: store(S.Markrcma); break;
-    default: break;
-    }
+    // Only the Reading sections keep their marks through this checker.
+    if (ExerciseTypes::paperOf(S.Extype) != 1) return;
+    const SectionStore store = ExerciseTypes::store(S.Extype);
+    if (item >= 0 && std::size_t(item) < store.marks.size()) store.marks[std::size_t(item)] = S.Marked[std::size_t(item)];
 }
 
 rc2check::Band rc2check::bandFor(int score, int maxscore) {
@@ -136,37 +120,30 @@ rc2check::Band rc2check::bandFor(int score, int maxscore) {
 
 void rc2check::Showscore() {
     lblHead->setText(QStringLiteral("Score"));
-    lblScore->setText(QStringLiteral("%1 out of %2").arg(S.Score).arg(S.Maxscore));
     const Band band = bandFor(S.Score, S.Maxscore);
-    Label4->setText(band.comment);
-    S.Scoreband = band.scoreband;
-    smileys->setPixmap(holderPicture(QStringLiteral("checkpics"), band.picture));
+    showResult(QStringLiteral("%1 out of %2").arg(S.Score).arg(S.Maxscore), band);
     if (band.scoreband == 1) {
         seecorrect->hide();
         tryagain->hide();
         back->show();
         Checkoff();
     }
-    if (!S.Testing) Playtune(S.Scoreband);
 }
 
 void rc2check::Setbuttons() {
-    for (PictureButton* b : {seecorrect.data(), tryagain.data(), back.data()}) b->reset();
+    Buttonsoff();
     if (S.Testing) {
         if (ExerciseScreen* s = exerciseScreen()) s->hideCheck();
     }
     const bool onlyClose = S.Testing || S.Score == S.Maxscore;
-    seecorrect->setVisible(!onlyClose);
-    lblSeecorrect->setVisible(!onlyClose);
-    tryagain->setVisible(!onlyClose);
-    lblAgain->setVisible(!onlyClose);
-    back->setVisible(onlyClose);
-    lblBack->setVisible(onlyClose);
+    showButton(seecorrect, !onlyClose);
+    showButton(tryagain, !onlyClose);
+    showButton(back, onlyClose);
 }
 
 ExerciseScreen* rc2check::exerciseScreen() const {
     // Only the four Reading screens answer to this checker.
-    return S.Extype >= 1 && S.Extype <= 4 ? ExerciseScreen::ofType(S.Extype) : nullptr;
+    return ExerciseTypes::paperOf(S.Extype) == 1 ? ExerciseScreen::ofType(S.Extype) : nullptr;
 }
 
 void rc2check::Displayanswers() {
@@ -180,15 +157,3 @@ void rc2check::Checkoff() {
     }
 }
 
-void rc2check::closeDialog() { Screens::destroy(this); }
-
-void rc2check::paintEvent(QPaintEvent* e) {
-    Q_UNUSED(e);
-    QPainter p(this);
-    if (!background_.isNull()) p.drawPixmap(rect(), background_);
-    else p.fillRect(rect(), bgrColor(0x400000));
-    const double sx = width() / double(designSize().width()), sy = height() / double(designSize().height());
-    const QRect panel(qRound(panelRect.x() * sx), qRound(panelRect.y() * sy), qRound(panelRect.width() * sx),
-                      qRound(panelRect.height() * sy));
-    if (!panel_.isNull()) p.drawPixmap(panel, panel_);
-}

@@ -4,27 +4,22 @@
 // picture and sound of the result band, and offers "See correct answers" and
 // "Try again", or only "Close" at full marks. In a test paper it is created
 // and destroyed unseen and only marks.
-#include "core/Screen.h"
+#include "core/ResultDialog.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class ExerciseScreen;
 class PictureButton;
 class QLabel;
 
-class rc2check : public Screen {
+class rc2check : public ResultDialog {
     Q_OBJECT
 public:
     rc2check();
     void Form_Load() override;
 
     // The result band by this checker's thresholds.
-    struct Band {
-        int scoreband;
-        QString comment;
-        QString picture;   // of the holder checkpics
-    };
+    using Band = ResultBand;   // picture of the holder checkpics
     static Band bandFor(int score, int maxscore);
 
     // Marks one answer against its key of one, two or three letters, in any
@@ -39,16 +34,13 @@ public:
     void Showscore();
     void Setbuttons();
 
-    QPointer<QLabel> lblHead, lblTopdots, lblBottomdots, lblScore, Label4, smileys;
+    QPointer<QLabel> lblTopdots, lblBottomdots, Label4, smileys;
     QPointer<PictureButton> seecorrect, tryagain, back;
     QPointer<QLabel> lblSeecorrect, lblAgain, lblBack;
 
 protected:
     void Backgroundmove() override { Setbuttons(); }
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     ExerciseScreen* exerciseScreen() const;   // the screen of Extype, when it exists
-    void closeDialog();
-    QPixmap background_, panel_;
 };

@@ -1,11 +1,12 @@
 #include "rcmc.h"
 
+#include "core/ExerciseTypes.h"
 #include "core/SharedState.h"
 #include "platform/RichTextBox.h"
 
 rcmc::rcmc()
     : ExerciseScreen(QStringLiteral("rcmc"), 2,
-                     SectionStore{2, S.Ansrcmc, S.Markrcmc, &S.Scorercmc, &S.Maxrcmc}) {
+                     ExerciseTypes::store(2)) {
     // The text page large on the left; the questions, the answer strip and the
     // score line on the right.
     addReadingPage(QRect(8, 102, 360, 330));

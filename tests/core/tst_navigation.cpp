@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/ExerciseTypes.h"
 #include "core/Colors.h"
 #include "core/CoreScreens.h"
 #include "core/Intro.h"
@@ -81,11 +82,11 @@ class TestNavigation : public QObject {
     void startIn(const FixtureDir& d) {
         QDir::setCurrent(d.path());
         startSystem();
-        for (int type = 1; type <= 10; ++type) Screens::setExerciseScreen(type, QString());
+        for (int type = 1; type <= 10; ++type) ExerciseTypes::setPracticeScreen(type, QString());
     }
     void registerStubs() {
         Screens::registerScreen<StubExercise>();
-        for (int type : {1, 2, 3, 4, 6, 7, 9}) Screens::setExerciseScreen(type, "StubExercise");
+        for (int type : {1, 2, 3, 4, 6, 7, 9}) ExerciseTypes::setPracticeScreen(type, "StubExercise");
     }
 
 private slots:
@@ -140,7 +141,7 @@ private slots:
         Fakes& f = installFakes();
         startIn(*dir);
         Screens::registerScreen<StubExercise>();
-        Screens::setExerciseScreen(2, "StubExercise");
+        ExerciseTypes::setPracticeScreen(2, "StubExercise");
 
         // The main menu and the start values.
         QVERIFY(screenVisible("Intro"));
@@ -674,6 +675,8 @@ private slots:
         QCOMPARE(text("infoprog", "Label1"), QString("Version"));
         QVERIFY(text("infoprog", "Label2").contains("Sample edition 1.0"));
         QVERIFY(text("infoprog", "Label9").contains('\n'));
+        // The screen gives no address, so it must not point the student to one.
+        for (const QString& t : texts) QVERIFY2(!t.contains("address", Qt::CaseInsensitive), qPrintable(t));
         hover(child("infoprog", "Quit"));
         QVERIFY(lit(child("infoprog", "lblQuit")));
         click(child("infoprog", "Quit"));

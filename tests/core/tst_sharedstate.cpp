@@ -1,3 +1,4 @@
+#include "ScriptedRandom.h"
 #include "TestSupport.h"
 #include <QTest>
 
@@ -62,24 +63,30 @@ private slots:
         QCOMPARE(S.Letterhead, QString("kept"));
     }
 
+    // Every draw is forced: the current Recno comes first without a draw,
+    // a draw that lands on a question already asked is drawn again.
     void pickitemDrawsPermutation() {
         S.Numrecs = 6;
         S.Recno = 4;
+        const auto pick = [](int k) { return ScriptedRandom::pick(k, 6); };
+        auto random = installScriptedRandom({pick(2), pick(4), pick(2), pick(6), pick(1), pick(5), pick(3)});
         for (int n = 0; n < 6; ++n) Pickitem();
         QCOMPARE(S.Itemcount, 6);
-        QCOMPARE(S.Order[1], 4);   // the current Recno first, without a draw
-        QList<int> seen;
-        for (int n = 1; n <= 6; ++n) seen << S.Order[n];
-        std::sort(seen.begin(), seen.end());
-        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6}));
+        QCOMPARE(S.Itemindex, 6);
+        QList<int> order;
+        for (int n = 1; n <= 6; ++n) order << S.Order[n];
+        QCOMPARE(order, (QList<int>{4, 2, 6, 1, 5, 3}));
+        QCOMPARE(random->overdraws, 0);
         // everything drawn: a further call changes nothing and returns
         const int recno = S.Recno;
         Pickitem();
         QCOMPARE(S.Itemcount, 6);
         QCOMPARE(S.Recno, recno);
+        QCOMPARE(random->draws, 7);
     }
 
     void pickitemEdges() {
+        installScriptedRandom({});
         S.Numrecs = 1;
         S.Recno = 1;
         Pickitem();
@@ -88,10 +95,35 @@ private slots:
         S.Numrecs = 0;   // nothing to draw: no endless loop, nothing changes
         Pickitem();
         QCOMPARE(S.Itemcount, 0);
+        installScriptedRandom({0.99});
         S.Numrecs = 500; // never indexes past the arrays
         S.Recno = 300;
         Pickitem();
-        QVERIFY(S.Recno >= 1 && S.Recno <= 20);
+        QCOMPARE(S.Recno, 20);
+    }
+
+    // A draw must end whatever the source does: no source at all, or one that
+    // keeps landing on a question already asked, leaves the first question
+    // not yet asked.
+    void pickitemEndsWithoutUsefulSource_data() {
+        QTest::addColumn<bool>("withSource");
+        QTest::newRow("no random source") << false;
+        QTest::newRow("source stuck on question 1") << true;
+    }
+    void pickitemEndsWithoutUsefulSource() {
+        QFETCH(bool, withSource);
+        if (withSource) installScriptedRandom(QList<double>(100000, 0.0));
+        else services().random.reset();
+        S.Numrecs = 3;
+        S.Recno = 1;
+        S.Used[1] = true;
+        S.Itemcount = 1;
+        Pickitem();
+        QCOMPARE(S.Recno, 2);
+        QCOMPARE(S.Itemcount, 2);
+        QVERIFY(S.Used[2]);
+        Pickitem();
+        QCOMPARE(S.Recno, 3);
     }
 };
 

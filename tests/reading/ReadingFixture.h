@@ -1,6 +1,7 @@
 #pragma once
 // Small Reading exercises written into a scratch data folder, and the shared
 // state a practice menu or a test section leaves for an exercise screen.
+#include "DataFiles.h"
 #include "TestSupport.h"
 #include "core/RecordFile.h"
 #include "core/RecordWriter.h"
@@ -55,41 +56,14 @@ public:
 };
 
 // Start values as the main menu writes them, then the hand-over of a found
-// record: type 2, file #1 open, Recno on the record.
-inline void openRecord(const QString& datadir, int recno) {
-    writeStartValues(datadir);
-    S.Paper = 1;
-    S.Extype = 2;
-    Choosefile(2);
-    Openfile();
-    Countrecords();
-    S.Recno = recno;
-}
-
+// record of type 2: file #1 open, Recno on the record.
 inline void enterPractice(const QString& datadir, int recno, const QString& level = QStringLiteral("1"),
                           const QString& exnumber = QStringLiteral("01")) {
-    openRecord(datadir, recno);
-    S.Mode = 1;
-    S.Practice = true;
-    S.Testing = false;
-    S.Level = level;
-    S.Exnumber = exnumber;
-    S.Exid = level + exnumber;
+    enterPracticeAt(2, datadir, recno, level, exnumber);
 }
 
 inline void enterTest(const QString& datadir, int recno, const QString& level = QStringLiteral("01")) {
-    openRecord(datadir, recno);
-    S.Mode = 2;
-    S.Practice = false;
-    S.Testing = true;
-    S.Level = level;
-    S.Section = 2;
-    S.Exid = QStringLiteral("x") + level;
-}
-
-// Stand-ins for the screens an exercise screen leads to, registered under their names.
-inline void registerStubScreen(const QString& name) {
-    Screens::registerFactory(name, [] { return new Screen(); });
+    enterTestAt(2, datadir, recno, level);
 }
 
 }   // namespace readingfixture

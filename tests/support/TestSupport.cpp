@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/ExerciseTypes.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ Fakes& resetAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     S = SharedState{};
     Fakes& f = installFakes();
+    ExerciseTypes::clearScreens();
     registerAllScreens();
     return f;
 }
@@ -107,6 +109,10 @@ QWidget* child(const QString& screen, const QString& objectName) {
 bool screenVisible(const QString& screen) {
     Screen* s = Screens::find(screen);
     return s && s->isVisible();
+}
+
+void registerStubScreen(const QString& name) {
+    Screens::registerFactory(name, [] { return new Screen(); });
 }
 
 ModalDriver::ModalDriver(std::function<void(Screen*)> fn) {

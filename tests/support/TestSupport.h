@@ -57,7 +57,11 @@ template <class T> T* childAs(const QString& screen, const QString& objectName) 
 }
 bool screenVisible(const QString& screen);
 
-// While alive, every modal screen shown is handed to `fn` and then closed.
+// Stand-in for a screen a test does not want: an empty screen registered under the name.
+void registerStubScreen(const QString& name);
+
+// While alive, every modal screen shown (showModal or openModal) is handed to
+// `fn` at once, synchronously, and closed afterwards if still up.
 class ModalDriver {
 public:
     explicit ModalDriver(std::function<void(Screen*)> fn);

@@ -1,0 +1,3 @@
+#include "TestPaperRegistration.h"
+
+void registerTestPaperScreens() {}

@@ -1,0 +1,3 @@
+#include "SentenceRegistration.h"
+
+void registerSentenceScreens() {}

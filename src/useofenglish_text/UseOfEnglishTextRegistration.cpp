@@ -1,0 +1,3 @@
+#include "UseOfEnglishTextRegistration.h"
+
+void registerUseOfEnglishTextScreens() {}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the Use of English text screens and their checker, and names them in the type table.
+void registerUseOfEnglishTextScreens();

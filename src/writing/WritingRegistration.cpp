@@ -1,0 +1,3 @@
+#include "WritingRegistration.h"
+
+void registerWritingScreens() {}

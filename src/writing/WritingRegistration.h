@@ -1,0 +1,3 @@
+#pragma once
+// Registers the Writing screens and names them in the type table.
+void registerWritingScreens();
