@@ -1,6 +1,6 @@
 #include "rc2check.h"
 
-#include "ExerciseScreen.h"
+#include "exercise/ExerciseScreen.h"
 #include "core/Colors.h"
 #include "core/ExerciseTypes.h"
 #include "core/CoreScreens.h"

@@ -1,12 +1,9 @@
 #include "rcmc.h"
 
-#include "core/ExerciseTypes.h"
 #include "core/SharedState.h"
 #include "platform/RichTextBox.h"
 
-rcmc::rcmc()
-    : ExerciseScreen(QStringLiteral("rcmc"), 2,
-                     ExerciseTypes::store(2)) {
+rcmc::rcmc() : ReadingScreen(2) {
     // The text page large on the left; the questions, the answer strip and the
     // score line on the right.
     addReadingPage(QRect(8, 102, 360, 330));

@@ -1,10 +1,10 @@
 #pragma once
 // Reading multiple choice: a reading text, four to seven questions with
 // lettered options, one letter box per question. Marked by rc2check.
-#include "ExerciseScreen.h"
+#include "ReadingScreen.h"
 #include "core/RecordFile.h"
 
-class rcmc : public ExerciseScreen {
+class rcmc : public ReadingScreen {
     Q_OBJECT
 public:
     rcmc();

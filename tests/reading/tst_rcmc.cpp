@@ -188,7 +188,7 @@ void RcmcTest::loadErrors() {
     QVERIFY(!control("Quit")->isHidden() && !control("lblQuit")->isHidden());
     QCOMPARE(S.Numquestions, 0);
     QCOMPARE(S.Maxscore, 0);
-    QCOMPARE(S.Maxrcmc, 0);
+    QCOMPARE(S.Maxrcmc, 5);   // the section's own store is not the failed screen's to clear
     QVERIFY(S.Correctanswer[1].isEmpty());
 
     click(control("Quit"));
@@ -209,7 +209,8 @@ void RcmcTest::missingPageIsNoError() {
 }
 
 // A failed load in a test section leaves nothing to mark: an earlier key
-// must not turn the boxes into marks on leaving.
+// must not turn the boxes into marks on leaving, and what the section kept
+// stays as it was.
 void RcmcTest::loadErrorInTestMarksNothing() {
     ReadingData data({{"x01", "rcmcx01", "rcmcx01q", "ABCD"}});
     data.remove("rcmcx01.rtf");
@@ -226,8 +227,9 @@ void RcmcTest::loadErrorInTestMarksNothing() {
     click(control("Quit"));
     QCOMPARE(driver.names, QStringList{"Examsection"});
     QCOMPARE(S.Score, 0);
-    QCOMPARE(S.Scorercmc, 0);
-    QCOMPARE(S.Maxrcmc, 0);
+    QCOMPARE(S.Scorercmc, 4);
+    QCOMPARE(S.Maxrcmc, 4);
+    for (int k = 1; k <= 4; ++k) QVERIFY(S.Markrcmc[k]);
     QVERIFY(fakes->sound->played.isEmpty());
     QVERIFY(!Screens::find("rcmc"));
 }

@@ -13,7 +13,6 @@
 #include "platform/Services.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,22 +21,25 @@
 namespace {
 constexpr std::uint32_t darkBlue = 0x400000;
 constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t paleBlue = 0xDEBFA9;
-constexpr std::uint32_t red = 0x0000FF;
 
 template <class Table> QString entry(const Table& table, int index) {
     return index >= 0 && index < int(table.size()) ? table[std::size_t(index)] : QString();
 }
-
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    w->setPalette(p);
-}
 }
 
-ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const SectionStore& store)
-    : code_(code), helpTopic_(helpTopic), store_(store) {
+ExerciseScreen::ExerciseScreen(int extype, const FrameOptions& options)
+    : extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), options_(options),
+      store_(ExerciseTypes::store(extype)) {
+    build();
+}
+
+ExerciseScreen::ExerciseScreen(const QString& code, int extype, const SectionStore& store)
+    : extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), store_(store) {
+    Q_UNUSED(code);
+    build();
+}
+
+void ExerciseScreen::build() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
     background_ = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
 
@@ -64,7 +66,7 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
     lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 60, 360, 40), 9.75, false,
                               white, Qt::AlignLeft | Qt::AlignTop);
 
-    // The five picture buttons along the foot of the screen, captions beside them.
+    // The picture buttons along the foot of the screen, captions beside them.
     struct Def {
         QPointer<PictureButton>* button;
         QPointer<QLabel>* caption;
@@ -81,6 +83,7 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
         {&imgTime, &lblTime, "imgTime", "lblTime", "Time", 494, 60},
     };
     for (const Def& d : defs) {
+        if (d.button == &Printing && !options_.printButton) continue;
         *d.caption = addLabel(QLatin1String(d.captionName), QLatin1String(d.text),
                               QRect(d.x + 38, 440, d.captionWidth, 34), 9.75, false, captionColor);
         *d.button = addButton(QLatin1String(d.name), QRect(d.x, 440, 34, 34), *d.caption, captionColor);
@@ -92,7 +95,7 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
     setButtonPictures(imgTime, QStringLiteral("Introback"), QStringLiteral("imgTime"));
     connect(Help, &PictureButton::mouseUp, this, &ExerciseScreen::Dohelp);
     connect(Check, &PictureButton::mouseUp, this, &ExerciseScreen::Docheck);
-    connect(Printing, &PictureButton::mouseUp, this, &ExerciseScreen::Doprint);
+    if (Printing) connect(Printing, &PictureButton::mouseUp, this, &ExerciseScreen::Doprint);
     connect(Quit, &PictureButton::mouseUp, this, &ExerciseScreen::Doquit);
     connect(imgTime, &PictureButton::mouseUp, this, &ExerciseScreen::Showtime);
 
@@ -103,6 +106,9 @@ ExerciseScreen::ExerciseScreen(const QString& code, int helpTopic, const Section
                            darkBlue, Qt::AlignCenter);
     imgTimeballoon->hide();
     lblShowtime->hide();
+    // The balloon is not background: the pointer may rest on it.
+    imgTimeballoon->installEventFilter(this);
+    lblShowtime->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- loading
@@ -111,6 +117,7 @@ void ExerciseScreen::Form_Load() {
     InicializarMatriz();
     try {
         runLoadSteps();
+        keepKey();
     } catch (...) {
         Loaderror();
     }
@@ -172,12 +179,12 @@ void ExerciseScreen::sectionOpened() {
 
 void ExerciseScreen::loadReadingText(const QString& stem) {
     loadRtf(RichTextBox1, stem);
-    if (S.Usehtml) {
+    if (WebBrowser1 && S.Usehtml) {
         RichTextBox1->hide();
         WebBrowser1->show();
         WebBrowser1->Navigate(S.Datadir + safeStem(stem) + QStringLiteral(".htm"));
     } else {
-        WebBrowser1->hide();
+        if (WebBrowser1) WebBrowser1->hide();
         RichTextBox1->show();
     }
 }
@@ -217,16 +224,39 @@ void ExerciseScreen::Loaderror() {
     beep();
     Buttonsoff();
     lblExid->setText(QStringLiteral("ERROR"));
-    lblInstruction->setText(QStringLiteral("NO TEXT"));
+    lblInstruction->setText(options_.loadErrorCaption);
     Hidebuttons();
+    // A section whose content failed still counts as opened, whichever step failed.
+    try {
+        sectionOpened();
+    } catch (...) {
+    }
     clearMarkingState();
+    keepKey();
 }
 
 void ExerciseScreen::clearMarkingState() {
     S.Numquestions = 0;
     S.Maxscore = 0;
     for (QString& k : S.Correctanswer) k.clear();
-    if (store_.maximum) *store_.maximum = 0;
+}
+
+void ExerciseScreen::keepKey() {
+    key_.numquestions = S.Numquestions;
+    key_.maxscore = S.Maxscore;
+    for (std::size_t k = 0; k < key_.correct.size() && k < S.Correctanswer.size(); ++k)
+        key_.correct[k] = S.Correctanswer[k];
+}
+
+void ExerciseScreen::claimType() {
+    S.Extype = extype_;
+    S.Paper = ExerciseTypes::paperOf(extype_);
+    S.Datadir = ExerciseTypes::dataDir(S.Paper);
+    Choosefile(extype_);
+    S.Numquestions = key_.numquestions;
+    S.Maxscore = key_.maxscore;
+    for (std::size_t k = 0; k < key_.correct.size() && k < S.Correctanswer.size(); ++k)
+        S.Correctanswer[k] = key_.correct[k];
 }
 
 // ---------------------------------------------------------------- buttons
@@ -260,16 +290,18 @@ void ExerciseScreen::hideCheck() {
 
 void ExerciseScreen::Docheck() {
     BusyPointer busy(this);
+    claimType();
     collectAnswers();
     if (!S.Testing) checkInPractice();
 }
 
 void ExerciseScreen::collectAnswers() {
-    for (int k = 1; k <= 7; ++k) {
+    const int n = std::min(answerCount(), int(S.Youranswer.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
         const QLineEdit* box = k <= answerBoxes.size() ? answerBoxes[k - 1].data() : nullptr;
         const QString typed = box ? box->text() : QString();
         if (std::size_t(k) < store_.answers.size()) store_.answers[std::size_t(k)] = typed;
-        S.Youranswer[std::size_t(k)] = typed.toUpper();
+        S.Youranswer[std::size_t(k)] = options_.upperCaseAnswers ? typed.toUpper() : typed;
     }
 }
 
@@ -287,6 +319,16 @@ void ExerciseScreen::checkInPractice() {
     if (store_.score) *store_.score = S.Score;
 }
 
+QString ExerciseScreen::checkerName() const {
+    const ExerciseType* t = ExerciseTypes::find(extype_);
+    return t ? t->checker : QString();
+}
+
+QString ExerciseScreen::markerName() const {
+    const ExerciseType* t = ExerciseTypes::find(extype_);
+    return t ? t->marker : QString();
+}
+
 void ExerciseScreen::markSilently() {
     if (Screen* old = Screens::find(markerName())) Screens::destroy(old);
     Screen* marker = Screens::get(markerName());
@@ -295,9 +337,14 @@ void ExerciseScreen::markSilently() {
 }
 
 void ExerciseScreen::Doquit() {
+    claimType();
     if (S.Testing) {
-        Docheck();
-        markSilently();
+        // After a failed load there is nothing to collect or mark: what the
+        // section kept from an earlier visit stays as it was.
+        if (!loadFailed_) {
+            Docheck();
+            markSilently();
+        }
         Screens::destroy(this);
         Backtosection();
         return;
@@ -309,8 +356,8 @@ void ExerciseScreen::Doquit() {
 }
 
 void ExerciseScreen::Dohelp() {
-    S.Helpname = QStringLiteral("help") + code_;
-    S.Helptopic = helpTopic_;
+    S.Helpname = helpStem_;
+    S.Helptopic = extype_;
     // A help screen still open from before is rebuilt for this topic.
     if (Screen* old = Screens::find(QStringLiteral("info"))) Screens::destroy(old);
     if (Screen* help = Screens::get(QStringLiteral("info"))) help->showModeless();
@@ -358,26 +405,10 @@ void ExerciseScreen::Disabletextboxes() {
 
 void ExerciseScreen::Hideanswers() {
     if (lblScore) lblScore->hide();
-    for (QLabel* l : keyLabels)
-        if (l) l->hide();
 }
 
 void ExerciseScreen::Showanswers() {
     Disabletextboxes();
-    const int maximum = store_.maximum ? *store_.maximum : 0;
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    for (int k = 1; k <= keyLabels.size(); ++k) {
-        QLabel* l = keyLabels[k - 1];
-        if (!l) continue;
-        l->setText(S.Correctanswer[std::size_t(k)]);
-        if (k >= 5 && maximum < k) {
-            l->hide();
-            continue;
-        }
-        const bool right = std::size_t(k) < store_.marks.size() && store_.marks[std::size_t(k)];
-        setTextColor(l, right ? windowText : bgrColor(red));
-        l->show();
-    }
     Showscore();
 }
 
@@ -387,27 +418,6 @@ void ExerciseScreen::Showscore() {
     const int maximum = store_.maximum ? *store_.maximum : S.Maxscore;
     lblScore->setText(QStringLiteral("Score: %1 out of %2").arg(score).arg(maximum));
     lblScore->show();
-}
-
-void ExerciseScreen::takeLetterKey(const QString& key) {
-    // No key, no questions: nothing could be marked, so the load fails.
-    if (key.isEmpty()) throw RuntimeError("empty key");
-    const int n = std::min<int>(int(key.size()), int(answerBoxes.size()));
-    const QString upper = key.toUpper();
-    S.Numquestions = n;
-    S.Maxscore = n;
-    for (int k = 1; k < int(S.Correctanswer.size()); ++k)
-        S.Correctanswer[std::size_t(k)] = k <= n ? upper.mid(k - 1, 1) : QString();
-    hideRowsBeyond(n);
-    if (store_.maximum) *store_.maximum = n;
-}
-
-void ExerciseScreen::hideRowsBeyond(int questions) {
-    for (int k = 5; k <= answerBoxes.size(); ++k) {
-        if (questions >= k) continue;
-        if (answerBoxes[k - 1]) answerBoxes[k - 1]->hide();
-        if (k <= rowLabels.size() && rowLabels[k - 1]) rowLabels[k - 1]->hide();
-    }
 }
 
 // ---------------------------------------------------------------- builders
@@ -426,49 +436,33 @@ void ExerciseScreen::addReadingPage(const QRect& geom) {
     watchBackground(WebBrowser1->viewport());
 }
 
-void ExerciseScreen::addSecondText(const QRect& geom) {
-    RichTextBox2 = new RichTextBox(this);
-    prepareControl(RichTextBox2, QStringLiteral("RichTextBox2"));
-    RichTextBox2->setGeometry(geom);
-    RichTextBox2->setReadOnly(true);
-    watchBackground(RichTextBox2->viewport());
-}
-
-void ExerciseScreen::addAnswerRows(const QStringList& rowLabelNames, const QRect& strip) {
-    const int rows = int(rowLabelNames.size());
-    const int cell = strip.width() / std::max(rows, 1);
-    for (int k = 1; k <= rows; ++k) {
-        const int x = strip.x() + (k - 1) * cell;
-        QLabel* number = addLabel(rowLabelNames[k - 1], QString::number(k), QRect(x, strip.y(), cell, 16), 9.75,
-                                  true, paleBlue, Qt::AlignCenter);
-        rowLabels << number;
-
-        auto* box = new QLineEdit(this);
-        prepareControl(box, QStringLiteral("Text%1").arg(k));
-        box->setGeometry(x + (cell - 24) / 2, strip.y() + 18, 24, 24);
-        box->setMaxLength(1);
-        box->setAlignment(Qt::AlignCenter);
-        box->setFont(screenFont(11, true));
-        box->setAccessibleName(QStringLiteral("Answer %1").arg(k));
-        // A closed box still shows the answer clearly.
-        QPalette pal = box->palette();
-        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
-        box->setPalette(pal);
-        answerBoxes << box;
-
-        // The key letter on a white tile, so that black and red both read on the blue.
-        QLabel* key = addLabel(QStringLiteral("lblAnswer%1").arg(k), QString(),
-                               QRect(x + (cell - 24) / 2, strip.y() + 46, 24, 20), 11, true, 0x000000,
-                               Qt::AlignCenter);
-        setBackColor(key, white);
-        key->hide();
-        keyLabels << key;
-    }
+void ExerciseScreen::addReadingBox(const QRect& geom) {
+    RichTextBox1 = new RichTextBox(this);
+    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(geom);
+    RichTextBox1->setReadOnly(true);
+    watchBackground(RichTextBox1->viewport());
 }
 
 void ExerciseScreen::addScoreLine(const QRect& geom) {
     lblScore = addLabel(QStringLiteral("lblScore"), QString(), geom, 10.5, true, white, Qt::AlignCenter);
     lblScore->hide();
+}
+
+QLineEdit* ExerciseScreen::addAnswerBox(const QRect& geom, int maxLength, double pointSize, bool bold) {
+    const int k = int(answerBoxes.size()) + 1;
+    auto* box = new QLineEdit(this);
+    prepareControl(box, QStringLiteral("Text%1").arg(k));
+    box->setGeometry(geom);
+    if (maxLength > 0) box->setMaxLength(maxLength);
+    box->setFont(screenFont(pointSize, bold));
+    box->setAccessibleName(QStringLiteral("Answer %1").arg(k));
+    // A closed box still shows the answer clearly.
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x30, 0x30, 0x30));
+    box->setPalette(pal);
+    answerBoxes << box;
+    return box;
 }
 
 ExerciseScreen* ExerciseScreen::ofType(int extype) {
@@ -502,10 +496,14 @@ void ExerciseScreen::watchBackground(QWidget* surface) {
 }
 
 bool ExerciseScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove && !qobject_cast<PictureButton*>(watched)) {
-        try {
-            Buttonsoff();
-        } catch (...) {
+    if (event->type() == QEvent::MouseMove) {
+        // The pointer on the balloon leaves it up; it does not reach the background.
+        if (watched == imgTimeballoon.data() || watched == lblShowtime.data()) return true;
+        if (!qobject_cast<PictureButton*>(watched)) {
+            try {
+                Buttonsoff();
+            } catch (...) {
+            }
         }
     }
     return Screen::eventFilter(watched, event);
