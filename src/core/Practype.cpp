@@ -107,11 +107,13 @@ void Practype::typeLabel_MouseMove(int type) {
 }
 
 void Practype::typeLabel_Click(int type) {
+    // Writing and Use of English load a picture holder first: that takes a moment.
+    const int paper = ExerciseTypes::paperOf(type);
     std::optional<BusyPointer> busy;
-    if (type >= 5) busy.emplace(this);
+    if (paper >= 2) busy.emplace(this);
     S.Extype = type;
-    if (type == 5) Loadwritingpics();
-    else if (type >= 6) Loaduepics();
+    if (paper == 2) Loadwritingpics();
+    else if (paper == 3) Loaduepics();
     Gotoprac();
 }
 
