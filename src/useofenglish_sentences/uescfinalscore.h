@@ -1,0 +1,35 @@
+#pragma once
+// The closing dialog of a practice series: the number right out of the
+// number asked, the band's comment, picture and sound. Its one button (or
+// Enter, or closing the window) ends the practice screen and opens the
+// review at the first question asked.
+#include "core/ResultDialog.h"
+
+#include <QPointer>
+
+class SentencePracticeView;
+
+class uescfinalscore : public ResultDialog {
+    Q_OBJECT
+public:
+    uescfinalscore();
+    void Form_Load() override;
+
+    // Shows the dialog modal without waiting, over the practice screen it will end.
+    static void open(SentencePracticeView* from);
+
+    void Docontinue();
+
+    QPointer<PictureButton> continueButton;
+    QPointer<QLabel> lblQuit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QPointer<QObject> viewObject_;
+    SentencePracticeView* view_ = nullptr;
+    bool done_ = false;
+};
