@@ -3,6 +3,7 @@
 // files from records/*.rec, the .rtf/.txt/.htm twins of pages/*.page, the
 // files of files/ as they are, and the synthesized sounds. Everything is
 // checked first; on any fault nothing is written and the exit code is 1.
+#include "ContentRules.h"
 #include "PageWriter.h"
 #include "SoundSynth.h"
 #include "core/RecordFile.h"
@@ -41,11 +42,9 @@ public:
         packPages();
         copyFiles();
         packRecords();   // last: its stems are checked against the pages and files
+        if (errors_ > 0) return refuse();   // a refused tree needs no sounds made
         for (auto& s : SoundSynth::allSounds()) add(s.fileName, s.wav, QStringLiteral("(synthesized)"));
-        if (errors_ > 0) {
-            err(QStringLiteral("packcontent: %1 fault(s); nothing written").arg(errors_));
-            return 1;
-        }
+        if (errors_ > 0) return refuse();
         return write() ? 0 : 1;
     }
 
@@ -53,6 +52,11 @@ private:
     QString content_, out_;
     std::map<QString, Output> outputs_;
     int errors_ = 0;
+
+    int refuse() {
+        err(QStringLiteral("packcontent: %1 fault(s); nothing written").arg(errors_));
+        return 1;
+    }
 
     void err(const QString& msg) {
         QTextStream(stderr) << msg << Qt::endl;
@@ -113,49 +117,29 @@ private:
         while (it.hasNext()) found << it.next();
         found.sort();
         for (const QString& path : found) {
-            const QString rel = QDir(dir).relativeFilePath(path);
+            // Both absolute: a relative path would be taken from the folder itself.
+            const QString rel = QDir(QFileInfo(dir).absoluteFilePath()).relativeFilePath(QFileInfo(path).absoluteFilePath());
             if (QFileInfo(path).fileName().startsWith(QLatin1Char('.'))) continue;   // .gitkeep and the like
             QByteArray bytes;
             if (!readFile(path, bytes)) {
                 fault(path, QStringLiteral("cannot be read"));
                 continue;
             }
+            if (rel.endsWith(QLatin1String(".txt")) && !crlfOnly(bytes)) {
+                fault(path, QStringLiteral("a text file must end its lines with CR LF"));
+                continue;
+            }
             add(rel, bytes, path);
         }
     }
 
-    // The files a stem must have, by data file and field.
-    static QStringList neededFiles(const QString& dataFile, const QString& field) {
-        const bool reading = dataFile == QLatin1String("pracrche.dat") || dataFile == QLatin1String("pracrcmc.dat") ||
-                             dataFile == QLatin1String("pracrcre.dat") || dataFile == QLatin1String("pracrcma.dat");
-        if (field == QLatin1String("Textfile")) {
-            if (reading) return {QStringLiteral(".htm"), QStringLiteral(".rtf")};   // read on screen, printed
-            if (dataFile == QLatin1String("pracueec.dat")) return {QStringLiteral(".txt")};   // read line by line
-            return {QStringLiteral(".rtf")};
+    // Every line end is CR LF: no bare CR, no bare LF.
+    static bool crlfOnly(const QByteArray& b) {
+        for (qsizetype k = 0; k < b.size(); ++k) {
+            if (b[k] == '\r' && (k + 1 >= b.size() || b[k + 1] != '\n')) return false;
+            if (b[k] == '\n' && (k == 0 || b[k - 1] != '\r')) return false;
         }
-        if (field == QLatin1String("Line1") &&
-            (dataFile == QLatin1String("pracrcmc.dat") || dataFile == QLatin1String("pracrcre.dat")))
-            return {QStringLiteral(".rtf")};
-        return {};
-    }
-
-    void checkStem(const QString& where, const QString& dataFile, const QString& field, const QString& stem) {
-        const QStringList exts = neededFiles(dataFile, field);
-        if (exts.isEmpty()) return;
-        if (stem.isEmpty()) {
-            fault(where, QStringLiteral("%1 is empty; it must name a page or file").arg(field));
-            return;
-        }
-        if (safeStem(stem).isEmpty()) {
-            fault(where, QStringLiteral("%1 \"%2\" is not a plain file name").arg(field, stem));
-            return;
-        }
-        QStringList missing;
-        for (const QString& ext : exts)
-            if (outputs_.find(stem + ext) == outputs_.end()) missing << stem + ext;
-        if (!missing.isEmpty())
-            fault(where, QStringLiteral("%1 \"%2\" has no page or file in the content (needs %3)")
-                             .arg(field, stem, missing.join(QStringLiteral(", "))));
+        return true;
     }
 
     struct FieldLine {
@@ -163,8 +147,15 @@ private:
         int line;
     };
 
+    // A record kept for the content rules, with the source line of each field.
+    struct Packed {
+        PackedRecord record;
+        std::map<QString, int> lines;
+    };
+
+    // Writes one record and keeps it, as the trainer will read it, for the rules.
     void finishRecord(const QString& path, const QString& dataFile, const Layout& layout, int recordLine,
-                      const std::map<QString, FieldLine>& fields, QByteArray& out) {
+                      const std::map<QString, FieldLine>& fields, QByteArray& out, std::vector<Packed>& packed) {
         RecordWriter w(layout);
         bool ok = true;
         for (const auto& [name, fl] : fields) {
@@ -173,16 +164,71 @@ private:
                 ok = false;
             }
         }
+        if (ok) out += w.bytes();
+        Packed p;
+        p.record.dataFile = dataFile;
+        p.record.layout = &layout;
+        p.record.at = QStringLiteral("%1:%2").arg(path).arg(recordLine);
         for (const auto& [fieldName, width] : layout.fields) {
             Q_UNUSED(width);
-            if (neededFiles(dataFile, fieldName).isEmpty()) continue;
             auto it = fields.find(fieldName);
-            const int line = it == fields.end() ? recordLine : it->second.line;
-            // The stem as the trainer will see it: trimmed of blanks.
-            checkStem(QStringLiteral("%1:%2").arg(path).arg(line), dataFile, fieldName,
-                      it == fields.end() ? QString() : Trim(it->second.value));
+            // Trimmed of blanks, as every reader returns a field.
+            p.record.fields << (it == fields.end() ? QString() : Trim(it->second.value));
+            p.lines[fieldName] = it == fields.end() ? recordLine : it->second.line;
         }
-        if (ok) out += w.bytes();
+        packed.push_back(std::move(p));
+    }
+
+    // The outputs as the content rules see them.
+    class Outputs : public PackedFiles {
+    public:
+        Outputs(const std::map<QString, Output>& o, QString filesDir) : o_(o), filesDir_(std::move(filesDir)) {}
+        bool has(const QString& name) const override { return o_.count(name) > 0; }
+        QByteArray bytes(const QString& name) const override {
+            auto it = o_.find(name);
+            return it == o_.end() ? QByteArray() : it->second.bytes;
+        }
+        bool verbatim(const QString& name) const override {
+            auto it = o_.find(name);
+            return it != o_.end() && it->second.source.startsWith(filesDir_);
+        }
+
+    private:
+        const std::map<QString, Output>& o_;
+        QString filesDir_;
+    };
+
+    // Every record of a data file against its rules, then every key's records.
+    void checkRules(const QString& dataFile, const std::vector<Packed>& packed) {
+        const FileRules* rules = ContentRules::forFile(dataFile);
+        if (!rules) return;
+        const Outputs files(outputs_, content_ + QStringLiteral("/files/"));
+        const auto report = [&](const Packed& p, const QString& rule, const Breach& b) {
+            auto line = p.lines.find(b.field);
+            const QString where = line == p.lines.end() ? p.record.at
+                                                        : p.record.at.section(QLatin1Char(':'), 0, -2) +
+                                                              QLatin1Char(':') + QString::number(line->second);
+            fault(where, QStringLiteral("record \"%1\" breaks the rule \"%2\": %3").arg(p.record.key(), rule, b.detail));
+        };
+        std::map<QString, std::vector<const PackedRecord*>> byKey;
+        std::vector<QString> keyOrder;
+        std::map<const PackedRecord*, const Packed*> owner;
+        for (const Packed& p : packed) {
+            for (const RecordRule& rule : rules->records) {
+                const Breach b = rule.check(p.record, files);
+                if (b.broken()) report(p, rule.name, b);
+            }
+            if (!byKey.count(p.record.key())) keyOrder.push_back(p.record.key());
+            byKey[p.record.key()].push_back(&p.record);
+            owner[&p.record] = &p;
+        }
+        for (const QString& key : keyOrder) {
+            const auto& recs = byKey[key];
+            for (const KeyRule& rule : rules->keys) {
+                const Breach b = rule.check(key, recs, files);
+                if (b.broken()) report(*owner[b.record ? b.record : recs.front()], rule.name, b);
+            }
+        }
     }
 
     void packRecords() {
@@ -202,6 +248,7 @@ private:
                 continue;
             }
             QByteArray out;
+            std::vector<Packed> packed;
             std::map<QString, FieldLine> fields;
             int recordLine = 0;   // 0: before the first [record]
             const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
@@ -213,7 +260,7 @@ private:
                 const QString bare = s.trimmed();
                 if (bare.isEmpty() || bare.startsWith(QLatin1Char('#'))) continue;
                 if (bare == QLatin1String("[record]")) {
-                    if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out);
+                    if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out, packed);
                     fields.clear();
                     recordLine = lineNo;
                     continue;
@@ -245,7 +292,8 @@ private:
                 }
                 fields[field] = FieldLine{value, lineNo};
             }
-            if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out);
+            if (recordLine > 0) finishRecord(path, dataFile, *layout, recordLine, fields, out, packed);
+            checkRules(dataFile, packed);
             add(dataFile, out, path);
         }
     }
