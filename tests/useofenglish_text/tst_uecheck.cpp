@@ -1,0 +1,83 @@
+// The Use of English text checker as a dialog: the comment, picture and
+// sound of each band, the buttons it offers, and silence in a test.
+#include "UeFixture.h"
+#include "core/PictureButton.h"
+#include "useofenglish_text/UeMarking.h"
+
+using namespace uefixture;
+
+namespace {
+// n items of type 6, the first `right` of them answered right.
+void answers(int n, int right) {
+    S.Extype = 6;
+    S.Numquestions = n;
+    for (int k = 1; k <= n; ++k) {
+        S.Correctanswer[k] = QStringLiteral("key%1").arg(k);
+        S.Youranswer[k] = k <= right ? QStringLiteral("KEY%1").arg(k) : QStringLiteral("other");
+    }
+}
+}   // namespace
+
+class TestUecheck : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fakes = &resetAll();
+        setDotsSoundsComments();   // the comments and sounds start-up gives
+    }
+    void cleanup() { Screens::destroyAll(); }
+
+    void bandsInPractice_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("15 of 15") << 15 << 15 << 1 << "Well done!" << "fanfare1.wav";
+        QTest::newRow("14 of 15") << 15 << 14 << 2 << "A near miss - only one wrong" << "happychime.wav";
+        QTest::newRow("12 of 15") << 15 << 12 << 3 << "A good pass" << "happychime.wav";
+        QTest::newRow("9 of 15") << 15 << 9 << 4 << "OK - a pass" << "chimes.wav";
+        QTest::newRow("8 of 15") << 15 << 8 << 5 << "Borderline - keep trying" << "chimes.wav";
+        QTest::newRow("5 of 15") << 15 << 5 << 6 << "Sorry, only some answers correct" << "chord.wav";
+        QTest::newRow("4 of 15") << 15 << 4 << 7 << "What happened?" << "ohdear.wav";
+    }
+    void bandsInPractice() {
+        QFETCH(int, n);
+        QFETCH(int, right);
+        QFETCH(int, band);
+        QFETCH(QString, comment);
+        QFETCH(QString, sound);
+        S.Practice = true;
+        answers(n, right);
+        Screens::get("uecheck");
+        QCOMPARE(S.Score, right);
+        QCOMPARE(S.Scoreband, band);
+        QCOMPARE(text("uecheck", "Label4"), comment);
+        QCOMPARE(text("uecheck", "lblScore"), QStringLiteral("%1 out of %2").arg(right).arg(n));
+        QCOMPARE(fakes->sound->played.size(), 1);
+        QVERIFY(fakes->sound->played.first().endsWith(sound));
+        auto* picture = childAs<QLabel>("uecheck", "Image1");
+        QVERIFY(picture && !picture->pixmap().isNull());
+        const bool full = right == n;
+        for (const char* b : {"seewrong", "seecorrect", "tryagain"}) QCOMPARE(!child("uecheck", b)->isHidden(), !full);
+        QCOMPARE(!child("uecheck", "back")->isHidden(), full);
+        QCOMPARE(UeMarking::bandPicture(band).isEmpty(), false);
+    }
+
+    // In a test the band is still worked out, but nothing sounds and only Close would show.
+    void silentInATest() {
+        S.Testing = true;
+        answers(10, 8);
+        Screens::get("uecheck");
+        QCOMPARE(S.Score, 8);
+        QCOMPARE(S.Scoreband, 3);
+        QVERIFY(fakes->sound->played.isEmpty());
+        QVERIFY(child("uecheck", "seewrong")->isHidden() && !child("uecheck", "back")->isHidden());
+    }
+
+private:
+    Fakes* fakes = nullptr;
+};
+
+QTEST_MAIN(TestUecheck)
+#include "tst_uecheck.moc"
