@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds the trainer, its tests and the packed sample content.
+# Configures and builds in build/: with no arguments everything (the trainer,
+# its tests, the benchmarks and the packed sample content); with targets,
+# only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+if [ $# -gt 0 ]; then
+  targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build -j "$(nproc)" "${targets[@]}"
+else
+  cmake --build build -j "$(nproc)"
+fi

@@ -1,8 +1,12 @@
 #include "Artwork.h"
 #include "ArtworkPainting.h"
 
+#include "SharedState.h"
+
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -130,8 +134,8 @@ const Catalogue& catalogue() {
     return c;
 }
 
-// Drawn pictures, kept until the application goes away (pixmaps must not
-// outlive it).
+// Pictures read or drawn so far, by "holder/name@scale"; kept until their
+// holder is released or the application goes away (pixmaps must not outlive it).
 QHash<QString, QPixmap>*& cache() {
     static QHash<QString, QPixmap>* c = nullptr;
     if (!c) {
@@ -144,18 +148,66 @@ QHash<QString, QPixmap>*& cache() {
     return c;
 }
 
+QString pictureKey(const QString& holder, const QString& name, int scale) {
+    return holder + QLatin1Char('/') + name + QLatin1Char('@') + QString::number(scale);
+}
+
+// The data folder; before start-up has set it, the folder the program runs in.
+QString dataFolder() { return S.Datadir; }
+
+QImage halved(const QImage& drawn) {
+    return drawn.scaled(std::max(1, drawn.width() / 2), std::max(1, drawn.height() / 2), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
+QPixmap load(const Entry& e, int scale) {
+    const QString key = pictureKey(e.holder, e.name, scale);
+    auto& c = *cache();
+    if (auto it = c.constFind(key); it != c.constEnd()) return *it;
+    QImage img(dataFolder() + Artwork::fileName(e.holder, e.name, scale));
+    if (img.isNull()) img = scale == 2 ? e.draw() : halved(e.draw());
+    const QPixmap pm = QPixmap::fromImage(std::move(img));
+    c.insert(key, pm);
+    return pm;
+}
+
 }   // namespace
 
 QPixmap Artwork::picture(const QString& holder, const QString& name) {
     const Entry* e = catalogue().find(holder, name);
+    return e ? load(*e, 2) : QPixmap();
+}
+
+QPixmap Artwork::picture(const QString& holder, const QString& name, const QSize& box) {
+    const Entry* e = catalogue().find(holder, name);
     if (!e) return QPixmap();
-    const QString key = holder + QLatin1Char('/') + name;
-    auto& c = *cache();
-    auto it = c.constFind(key);
-    if (it != c.constEnd()) return *it;
-    const QPixmap pm = QPixmap::fromImage(e->draw());
-    c.insert(key, pm);
-    return pm;
+    // The small file tells its size without being read.
+    const QString key = pictureKey(holder, name, 1);
+    QSize small;
+    if (auto it = cache()->constFind(key); it != cache()->constEnd()) small = it->size();
+    else small = QImageReader(dataFolder() + fileName(holder, name, 1)).size();
+    if (!small.isValid()) small = load(*e, 2).size() / 2;
+    return small.width() >= box.width() && small.height() >= box.height() ? load(*e, 1) : load(*e, 2);
+}
+
+QImage Artwork::draw(const QString& holder, const QString& name, int scale) {
+    const Entry* e = catalogue().find(holder, name);
+    if (!e) return QImage();
+    return scale == 2 ? e->draw() : halved(e->draw());
+}
+
+QString Artwork::fileName(const QString& holder, const QString& name, int scale) {
+    return QStringLiteral("pictures/") + holder + QLatin1Char('/') + name
+           + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+void Artwork::forget(const QString& holder) {
+    if (!cache()) return;
+    const QString prefix = holder + QLatin1Char('/');
+    for (auto it = cache()->begin(); it != cache()->end();) {
+        if (it.key().startsWith(prefix)) it = cache()->erase(it);
+        else ++it;
+    }
 }
 
 bool Artwork::has(const QString& holder, const QString& name) { return catalogue().find(holder, name); }

@@ -1,19 +1,36 @@
 #pragma once
-// Every picture of the trainer, drawn in code: button looks, heading plates,
-// logos, balloons, marks, result pictures and the screens' backgrounds. Each
-// picture belongs to one holder screen (or to Intro / Introback) and is drawn
-// once, on first use, at twice the size it is meant to be shown at; screens
-// show it scaled into their image controls.
+// Every picture of the trainer: button looks, heading plates, logos, balloons,
+// marks, result pictures and the screens' backgrounds. Each picture belongs to
+// one holder screen (or to Intro / Introback). The content packer renders them
+// all into the data folder, at the size they are shown at and at twice that;
+// the program loads each one the first time it is asked for, and draws it in
+// code only when its file is missing.
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 class Artwork {
 public:
-    // The picture, or a null pixmap when the holder has no picture of that name.
+    // The picture at twice the size it is shown at, or a null pixmap when the
+    // holder has no picture of that name. Later reads share the same pixmap.
     static QPixmap picture(const QString& holder, const QString& name);
+    // The smaller of the two sizes when it covers `box`, else the larger one:
+    // a background shown in a window of its design size needs no more.
+    static QPixmap picture(const QString& holder, const QString& name, const QSize& box);
+
     static bool has(const QString& holder, const QString& name);
     // Names of a holder's pictures, in a stable order (buttons: normal, roll, down).
     static QStringList names(const QString& holder);
     static QStringList holders();
+
+    // The picture drawn in code: scale 2 is the drawing itself, scale 1 the
+    // drawing halved. Null for an unknown name.
+    static QImage draw(const QString& holder, const QString& name, int scale);
+    // Where the packed file of a picture lies, relative to the data folder.
+    static QString fileName(const QString& holder, const QString& name, int scale);
+
+    // Drops what was read or drawn for a holder (it has been released).
+    static void forget(const QString& holder);
 };

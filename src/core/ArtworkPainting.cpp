@@ -36,26 +36,70 @@ QColor alpha(const QColor& c, int a) {
 }
 
 namespace {
-// One box pass along a line of n pixels, `step` apart (premultiplied ARGB).
-void boxLine(QRgb* line, int n, int step, int r, std::vector<QRgb>& tmp) {
-    tmp.resize(n);
-    for (int k = 0; k < n; ++k) tmp[k] = line[k * step];
-    const int win = 2 * r + 1;
-    auto at = [&](int k) -> QRgb { return (k < 0 || k >= n) ? 0u : tmp[k]; };
-    int sa = 0, sr = 0, sg = 0, sb = 0;
-    for (int k = -r; k <= r; ++k) {
-        const QRgb v = at(k);
-        sa += qAlpha(v); sr += qRed(v); sg += qGreen(v); sb += qBlue(v);
+// One box pass of radius r over premultiplied ARGB, out of place. Outside the
+// image counts as transparent. The sums run along the rows for the horizontal
+// pass and down the columns, one row at a time, for the vertical one, so that
+// memory is read in order; `div` holds sum / (2r + 1) for every possible sum.
+struct BoxPass {
+    int w, h, stride, r;
+    std::vector<uchar> div;
+
+    BoxPass(int w_, int h_, int stride_, int r_) : w(w_), h(h_), stride(stride_), r(r_) {
+        const int win = 2 * r + 1;
+        div.resize(size_t(255 * win + 1));
+        for (size_t s = 0; s < div.size(); ++s) div[s] = uchar(int(s) / win);
     }
-    for (int k = 0; k < n; ++k) {
-        line[k * step] = (uint(sa / win) << 24) | (uint(sr / win) << 16) | (uint(sg / win) << 8) | uint(sb / win);
-        const QRgb out = at(k - r), in = at(k + r + 1);
-        sa += qAlpha(in) - qAlpha(out);
-        sr += qRed(in) - qRed(out);
-        sg += qGreen(in) - qGreen(out);
-        sb += qBlue(in) - qBlue(out);
+
+    QRgb pack(int a, int rd, int g, int b) const {
+        return (uint(div[size_t(a)]) << 24) | (uint(div[size_t(rd)]) << 16) | (uint(div[size_t(g)]) << 8)
+               | uint(div[size_t(b)]);
     }
-}
+
+    void horizontal(const QRgb* src, QRgb* dst) const {
+        for (int y = 0; y < h; ++y) {
+            const QRgb* in = src + size_t(y) * size_t(stride);
+            QRgb* out = dst + size_t(y) * size_t(stride);
+            auto at = [&](int k) -> QRgb { return (k < 0 || k >= w) ? 0u : in[k]; };
+            int sa = 0, sr = 0, sg = 0, sb = 0;
+            for (int k = -r; k <= r; ++k) {
+                const QRgb v = at(k);
+                sa += qAlpha(v); sr += qRed(v); sg += qGreen(v); sb += qBlue(v);
+            }
+            for (int k = 0; k < w; ++k) {
+                out[k] = pack(sa, sr, sg, sb);
+                const QRgb gone = at(k - r), come = at(k + r + 1);
+                sa += qAlpha(come) - qAlpha(gone);
+                sr += qRed(come) - qRed(gone);
+                sg += qGreen(come) - qGreen(gone);
+                sb += qBlue(come) - qBlue(gone);
+            }
+        }
+    }
+
+    void vertical(const QRgb* src, QRgb* dst) const {
+        std::vector<int> sa(size_t(w), 0), sr(size_t(w), 0), sg(size_t(w), 0), sb(size_t(w), 0);
+        auto row = [&](int y) { return src + size_t(y) * size_t(stride); };
+        auto add = [&](int y, int sign) {
+            if (y < 0 || y >= h) return;
+            const QRgb* in = row(y);
+            for (int x = 0; x < w; ++x) {
+                const QRgb v = in[x];
+                sa[size_t(x)] += sign * qAlpha(v);
+                sr[size_t(x)] += sign * qRed(v);
+                sg[size_t(x)] += sign * qGreen(v);
+                sb[size_t(x)] += sign * qBlue(v);
+            }
+        };
+        for (int k = -r; k <= r; ++k) add(k, 1);
+        for (int y = 0; y < h; ++y) {
+            QRgb* out = dst + size_t(y) * size_t(stride);
+            for (int x = 0; x < w; ++x)
+                out[x] = pack(sa[size_t(x)], sr[size_t(x)], sg[size_t(x)], sb[size_t(x)]);
+            add(y + r + 1, 1);
+            add(y - r, -1);
+        }
+    }
+};
 }
 
 void blur(QImage& img, int radius) {
@@ -63,14 +107,15 @@ void blur(QImage& img, int radius) {
     if (img.format() != QImage::Format_ARGB32_Premultiplied)
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = img.width(), h = img.height();
+    if (w == 0 || h == 0) return;
     const int stride = int(img.bytesPerLine() / 4);
     auto* bits = reinterpret_cast<QRgb*>(img.bits());
-    std::vector<QRgb> tmp;
+    std::vector<QRgb> tmp(size_t(stride) * size_t(h));
     // three box passes approximate a gaussian of about the given radius
-    const int r = std::max(1, radius / 2);
+    const BoxPass box(w, h, stride, std::max(1, radius / 2));
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) boxLine(bits + y * stride, w, 1, r, tmp);
-        for (int x = 0; x < w; ++x) boxLine(bits + x, h, stride, r, tmp);
+        box.horizontal(bits, tmp.data());
+        box.vertical(tmp.data(), bits);
     }
 }
 

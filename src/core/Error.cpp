@@ -24,6 +24,7 @@ void Error::Form_Load() {
     imgContinue->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgContinue"),
                              QStringLiteral("imgContinueroll"), QStringLiteral("imgContinuedown"));
     connect(imgContinue, &PictureButton::mouseUp, this, &Error::imgContinue_MouseUp);
+    setWayOut({imgContinue});
     Buttonsoff();
     // Inside the shared strings a break is CR LF; the label wants "\n".
     QString text = S.Errortext;
@@ -41,5 +42,6 @@ void Error::imgContinue_MouseUp() { Screens::destroy(this); }
 
 void Error::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback")));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback"), size()));
 }

@@ -48,22 +48,22 @@ template <class T> void release(bool& flag) {
 
 }   // namespace
 
-QPixmap holderPicture(const QString& holder, const QString& name) {
+QPixmap holderPicture(const QString& holder, const QString& name) { return holderPicture(holder, name, QSize()); }
+
+QPixmap holderPicture(const QString& holder, const QString& name, const QSize& box) {
     QPixmap pm;
     // The main menu and the backdrop are real screens made elsewhere; their
     // pictures are read without creating them.
-    if (holder == QLatin1String("Intro") || holder == QLatin1String("Introback"))
-        pm = Artwork::picture(holder, name);
-    else if (holder == QLatin1String("darkpics"))
-        pm = load<darkpics>(S.Darkpicsloaded)->picture(name);
-    else if (holder == QLatin1String("checkpics"))
-        pm = load<checkpics>(S.Checkpicsloaded)->picture(name);
-    else if (holder == QLatin1String("uepics"))
-        pm = load<uepics>(S.Uepicsloaded)->picture(name);
-    else if (holder == QLatin1String("backforpics"))
-        pm = load<backforpics>(S.Backpicsloaded)->picture(name);
-    else if (holder == QLatin1String("comppics"))
-        pm = load<comppics>(S.Comppicsloaded)->picture(name);
+    // The other holders are created (loaded) first, as their flags say.
+    bool known = true;
+    if (holder == QLatin1String("Intro") || holder == QLatin1String("Introback")) {}
+    else if (holder == QLatin1String("darkpics")) load<darkpics>(S.Darkpicsloaded);
+    else if (holder == QLatin1String("checkpics")) load<checkpics>(S.Checkpicsloaded);
+    else if (holder == QLatin1String("uepics")) load<uepics>(S.Uepicsloaded);
+    else if (holder == QLatin1String("backforpics")) load<backforpics>(S.Backpicsloaded);
+    else if (holder == QLatin1String("comppics")) load<comppics>(S.Comppicsloaded);
+    else known = false;
+    if (known) pm = box.isValid() ? Artwork::picture(holder, name, box) : Artwork::picture(holder, name);
     if (pm.isNull()) {
         qWarning().noquote() << "holderPicture: no picture" << name << "in holder" << holder;
         return placeholder();

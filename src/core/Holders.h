@@ -7,6 +7,9 @@
 #include <QString>
 
 QPixmap holderPicture(const QString& holder, const QString& name);
+// For a picture painted over a whole window: the smaller packed size when it
+// covers `box` (see Artwork::picture).
+QPixmap holderPicture(const QString& holder, const QString& name, const QSize& box);
 
 void Loaddarkpics();
 void Loadsounds();

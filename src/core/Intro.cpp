@@ -250,5 +250,6 @@ void Intro::closeEvent(QCloseEvent* e) {
 
 void Intro::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle")));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle"), size()));
 }

@@ -50,5 +50,6 @@ void Introback::closeEvent(QCloseEvent* e) {
 
 void Introback::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBackdrop")));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBackdrop"), size()));
 }

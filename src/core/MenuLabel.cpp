@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 MenuLabel::MenuLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
@@ -27,4 +28,27 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QLabel::keyPressEvent(e);
+}
+
+void MenuLabel::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    // The keyboard lights the item as the pointer does.
+    try { emit hovered(); } catch (...) { beep(); }
+    update();
+}
+
+void MenuLabel::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    update();
+}
+
+void MenuLabel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    // A dotted frame round the text, in the text's own colour.
+    QPainter p(this);
+    const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());
+    const QRect frame = text.adjusted(-4, -1, 4, 1).intersected(rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.drawRect(frame);
 }

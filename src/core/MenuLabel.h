@@ -1,6 +1,8 @@
 #pragma once
 // A label used as a menu item: a pointer move over it emits hovered(), a click
 // emits clicked(). The screen decides how it lights (Overlabel, Labelsoff).
+// Reached with Tab, it lights as under the pointer and shows a dotted frame
+// while it has the focus; Space or Enter choose it.
 #include <QLabel>
 
 class MenuLabel : public QLabel {
@@ -14,4 +16,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };

@@ -5,24 +5,43 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
-    setScaledContents(true);
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
 void PictureButton::setPictures(const QString& holder, const QString& normal, const QString& roll,
                                 const QString& down) {
-    setPictures(holderPicture(holder, normal), holderPicture(holder, roll), holderPicture(holder, down));
+    holder_ = holder;
+    names_[Normal] = normal;
+    names_[Roll] = roll;
+    names_[Down] = down;
+    for (int k = 0; k < 3; ++k) {
+        pictures_[k] = QPixmap();
+        fetched_[k] = false;
+    }
+    showLook(look_);
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& roll, const QPixmap& down) {
-    normal_ = normal;
-    roll_ = roll;
-    down_ = down;
-    setLook(look_);
+    holder_.clear();
+    pictures_[Normal] = normal;
+    pictures_[Roll] = roll;
+    pictures_[Down] = down;
+    for (bool& f : fetched_) f = true;
+    showLook(look_);
+}
+
+QPixmap PictureButton::picture(Look look) {
+    if (!fetched_[look]) {
+        fetched_[look] = true;
+        pictures_[look] = holderPicture(holder_, names_[look]);
+    }
+    return pictures_[look];
 }
 
 void PictureButton::setCaption(QLabel* caption, std::uint32_t normalColor) {
@@ -31,9 +50,13 @@ void PictureButton::setCaption(QLabel* caption, std::uint32_t normalColor) {
     if (caption_) setAccessibleName(caption_->text());
 }
 
-void PictureButton::setLook(Look look) {
+void PictureButton::showLook(Look look) {
     look_ = look;
-    setPixmap(look == Down ? down_ : look == Roll ? roll_ : normal_);
+    setPixmap(picture(look));
+}
+
+void PictureButton::setLook(Look look) {
+    showLook(look);
     if (caption_) {
         const bool lit = look == Roll;
         setForeColor(caption_, lit ? 0xFFFFFF : captionColor_);
@@ -43,11 +66,14 @@ void PictureButton::setLook(Look look) {
 
 void PictureButton::reset() { setLook(Normal); }
 
+void PictureButton::click() {
+    try { emit mouseUp(); } catch (...) { beep(); }
+}
+
 void PictureButton::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    setPixmap(down_);
-    look_ = Down;
+    showLook(Down);
     try { emit mouseDown(); } catch (...) { beep(); }
 }
 
@@ -55,8 +81,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     try { emit mouseMove(); } catch (...) { beep(); }
     if (e->buttons() & Qt::LeftButton) return;   // still pressed: keep the down look
-    setPixmap(roll_);
-    look_ = Roll;
+    showLook(Roll);
     if (caption_) {
         setForeColor(caption_, 0xFFFFFF);
         setBold(caption_, true);
@@ -66,14 +91,54 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e) {
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
-    try { emit mouseUp(); } catch (...) { beep(); }
+    click();
 }
 
 void PictureButton::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
-        try { emit mouseUp(); } catch (...) { beep(); }
+        click();
         return;
     }
     QLabel::keyPressEvent(e);
+}
+
+void PictureButton::focusInEvent(QFocusEvent* e) {
+    QLabel::focusInEvent(e);
+    update();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* e) {
+    QLabel::focusOutEvent(e);
+    update();
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The picture keeps its proportions, centred in the box: a round button
+    // stays round in a stretched window.
+    const QPixmap pm = pixmap();
+    QRectF box = rect();
+    if (!pm.isNull() && !pm.size().isEmpty()) {
+        const QSizeF fitted = QSizeF(pm.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        box = QRectF(box.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+        const QSize target = box.size().toSize() * devicePixelRatio();
+        if (scaled_.isNull() || scaledFrom_ != pm.cacheKey() || scaled_.size() != target) {
+            scaled_ = pm.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(devicePixelRatio());
+            scaledFrom_ = pm.cacheKey();
+        }
+        if (!scaled_.isNull()) p.drawPixmap(box.topLeft(), scaled_);
+    }
+    if (hasFocus()) {
+        // A ring round the button in the caption's lit colour, with a dark
+        // edge so that it shows on light and dark skins alike.
+        const QRectF ring = box.adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 150), 3));
+        p.drawEllipse(ring);
+        p.setPen(QPen(Qt::white, 1.5, Qt::DotLine));
+        p.drawEllipse(ring);
+    }
 }

@@ -4,7 +4,9 @@
 // Mouse down shows the down look; a move shows the roll look and lights the
 // caption white and bold; mouse up on the button runs the action (mouseUp).
 // The look stays until the screen resets it (Buttonsoff). Space or Enter with
-// the focus on the button runs the action too.
+// the focus on the button runs the action too; the focus shows as a ring.
+// The picture keeps its proportions inside the button's box, and the roll and
+// down pictures are fetched from their holder the first time they are shown.
 
 #include <QLabel>
 #include <QPixmap>
@@ -25,8 +27,12 @@ public:
 
     void setLook(Look look);
     Look look() const { return look_; }
+    // The picture of a look as it is shown (fetched now if it was not yet).
+    QPixmap picture(Look look);
     // Normal picture and caption in its normal colour, not bold.
     void reset();
+    // Runs the button's action, as a click would.
+    void click();
 
 signals:
     void mouseDown();
@@ -38,9 +44,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
-    QPixmap normal_, roll_, down_;
+    void showLook(Look look);
+
+    QString holder_;
+    QString names_[3];
+    QPixmap pictures_[3];
+    bool fetched_[3] = {true, true, true};
+    QPixmap scaled_;      // the shown picture at the size it is painted
+    qint64 scaledFrom_ = 0;
     QPointer<QLabel> caption_;
     std::uint32_t captionColor_ = 0xDEBFA9;
     Look look_ = Normal;

@@ -58,6 +58,7 @@ void Pracchoice::Form_Load() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &Pracchoice::Quit_MouseUp);
+    setWayOut({Quit});
 
     InicializarMatriz();
     S.Hilitecolor = 0xFFFFFF;

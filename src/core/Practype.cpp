@@ -60,6 +60,7 @@ void Practype::Form_Load() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &Practype::Quit_MouseUp);
+    setWayOut({Quit});
 
     InicializarMatriz();
     Labelsoff();

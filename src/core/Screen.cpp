@@ -2,6 +2,7 @@
 #include "Colors.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
+#include "ScreenPlacement.h"
 #include "ScreenRegistry.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -25,6 +27,7 @@ Screen::Screen(QSize designSize) : QWidget(nullptr), design_(designSize) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     resize(design_);
+    setMinimumSize(design_);
     setFont(screenFont(9.75));
 }
 
@@ -116,6 +119,23 @@ void Screen::Form_Resize() {
 void Screen::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (!Positions.empty()) Form_Resize();
+    if (isVisible()) ScreenPlacement::remember(this);
+}
+
+void Screen::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (isVisible()) ScreenPlacement::remember(this);
+}
+
+void Screen::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ScreenPlacement::remember(this);
+}
+
+void Screen::setVisible(bool visible) {
+    if (visible && isHidden()) ScreenPlacement::place(this);
+    QWidget::setVisible(visible);
+    if (visible) ScreenPlacement::remember(this);
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* e) {
@@ -128,12 +148,39 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
 
 void Screen::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    if (!e->spontaneous()) ScreenPlacement::remember(this);
     emit hiddenOrGone();
 }
 
-void Screen::closeEvent(QCloseEvent* e) {
-    e->accept();
+void Screen::setWayOut(std::initializer_list<PictureButton*> buttons) {
+    wayOut_.assign(buttons.begin(), buttons.end());
+}
+
+void Screen::wayOut() {
+    for (const auto& b : wayOut_) {
+        if (b && b->isVisibleTo(this)) {
+            b->click();
+            return;
+        }
+    }
     Screens::destroy(this);
+}
+
+bool Screen::isDialog() const { return isModal() || !ScreenPlacement::isFullScreen(this); }
+
+void Screen::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && isDialog()) {
+        e->accept();
+        wayOut();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    // The window stays as it is unless the way out takes it.
+    e->ignore();
+    wayOut();
 }
 
 void Screen::setModalDriver(std::function<void(Screen*)> driver) { modalDriver() = std::move(driver); }

@@ -3,12 +3,18 @@
 // unless the screen says otherwise) whose controls keep their proportions when
 // the window is resized. Controls are direct children placed in design pixels;
 // the load handler records their ratios once (InicializarMatriz) and every
-// resize applies them again (Form_Resize). Fonts keep their size.
+// resize applies them again (Form_Resize). Fonts keep their size, and no
+// screen can be made smaller than its design size.
+//
+// On the desktop a screen opens where the screen it comes from lies (see
+// ScreenPlacement). Closing the window from its title bar takes the screen's
+// own way out (the button set with setWayOut); on a dialog, Escape does too.
 
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QLabel;
@@ -52,6 +58,16 @@ public:
     void showModeless();
 
     QSize designSize() const { return design_; }
+
+    // The screen's own way out (Back, Close, Exit, Continue): the first of
+    // these buttons that is shown. The title-bar close and, on a dialog,
+    // Escape act as a click on it; with none shown the screen is destroyed.
+    void setWayOut(std::initializer_list<PictureButton*> buttons);
+    virtual void wayOut();
+    // A dialog: modal, or designed smaller than a full screen.
+    bool isDialog() const;
+
+    void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
 
     // Builders: geometry in percent of the design size (left, top, width, height),
@@ -75,13 +91,17 @@ protected:
     virtual void Backgroundmove() { Buttonsoff(); }
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void hideEvent(QHideEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;   // default: the screen is destroyed
+    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;   // default: the way out
 
     std::vector<std::pair<QPointer<QWidget>, ControlPosition>> Positions;
 
 private:
     QSize design_;
+    std::vector<QPointer<PictureButton>> wayOut_;
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

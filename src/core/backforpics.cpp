@@ -3,7 +3,6 @@
 
 backforpics::backforpics() { setAttribute(Qt::WA_DontShowOnScreen); }
 
-void backforpics::Form_Load() {
-    for (const QString& n : Artwork::names(QStringLiteral("backforpics")))
-        Pictures.insert(n, Artwork::picture(QStringLiteral("backforpics"), n));
-}
+backforpics::~backforpics() { Artwork::forget(QStringLiteral("backforpics")); }
+
+QPixmap backforpics::picture(const QString& name) const { return Artwork::picture(QStringLiteral("backforpics"), name); }

@@ -3,7 +3,6 @@
 
 checkpics::checkpics() { setAttribute(Qt::WA_DontShowOnScreen); }
 
-void checkpics::Form_Load() {
-    for (const QString& n : Artwork::names(QStringLiteral("checkpics")))
-        Pictures.insert(n, Artwork::picture(QStringLiteral("checkpics"), n));
-}
+checkpics::~checkpics() { Artwork::forget(QStringLiteral("checkpics")); }
+
+QPixmap checkpics::picture(const QString& name) const { return Artwork::picture(QStringLiteral("checkpics"), name); }

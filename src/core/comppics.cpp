@@ -3,7 +3,6 @@
 
 comppics::comppics() { setAttribute(Qt::WA_DontShowOnScreen); }
 
-void comppics::Form_Load() {
-    for (const QString& n : Artwork::names(QStringLiteral("comppics")))
-        Pictures.insert(n, Artwork::picture(QStringLiteral("comppics"), n));
-}
+comppics::~comppics() { Artwork::forget(QStringLiteral("comppics")); }
+
+QPixmap comppics::picture(const QString& name) const { return Artwork::picture(QStringLiteral("comppics"), name); }

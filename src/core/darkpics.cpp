@@ -3,7 +3,6 @@
 
 darkpics::darkpics() { setAttribute(Qt::WA_DontShowOnScreen); }
 
-void darkpics::Form_Load() {
-    for (const QString& n : Artwork::names(QStringLiteral("darkpics")))
-        Pictures.insert(n, Artwork::picture(QStringLiteral("darkpics"), n));
-}
+darkpics::~darkpics() { Artwork::forget(QStringLiteral("darkpics")); }
+
+QPixmap darkpics::picture(const QString& name) const { return Artwork::picture(QStringLiteral("darkpics"), name); }

@@ -92,6 +92,7 @@ void info::Form_Load() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &info::Quit_MouseUp);
+    setWayOut({Quit});
 
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);

@@ -45,6 +45,7 @@ void infoprog::Form_Load() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &infoprog::Quit_MouseUp);
+    setWayOut({Quit});
 
     InicializarMatriz();
     S.Helpname = QStringLiteral("helpprog");

@@ -3,7 +3,6 @@
 
 uepics::uepics() { setAttribute(Qt::WA_DontShowOnScreen); }
 
-void uepics::Form_Load() {
-    for (const QString& n : Artwork::names(QStringLiteral("uepics")))
-        Pictures.insert(n, Artwork::picture(QStringLiteral("uepics"), n));
-}
+uepics::~uepics() { Artwork::forget(QStringLiteral("uepics")); }
+
+QPixmap uepics::picture(const QString& name) const { return Artwork::picture(QStringLiteral("uepics"), name); }

@@ -98,6 +98,7 @@ void ExerciseScreen::build() {
     if (Printing) connect(Printing, &PictureButton::mouseUp, this, &ExerciseScreen::Doprint);
     connect(Quit, &PictureButton::mouseUp, this, &ExerciseScreen::Doquit);
     connect(imgTime, &PictureButton::mouseUp, this, &ExerciseScreen::Showtime);
+    setWayOut({Quit});
 
     // The time balloon rises from the Time button; hidden until it is pressed.
     // It takes the place of the score line, which a running test never shows.

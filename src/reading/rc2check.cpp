@@ -52,6 +52,8 @@ rc2check::rc2check() : ResultDialog(QSize(400, 300)) {
     lblSeecorrect = seecorrect->caption();
     lblAgain = tryagain->caption();
     lblBack = back->caption();
+    // The title-bar close and Escape: "Try again", or "Close" where only it is shown.
+    setWayOut({tryagain, back});
 }
 
 void rc2check::Form_Load() {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/ScreenPlacement.h"
 #include "core/ExerciseTypes.h"
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ Fakes& resetAll() {
     Screen::setModalDriver(nullptr);
     Screens::destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ScreenPlacement::reset();   // the first screen of a test opens as at start
     S = SharedState{};
     Fakes& f = installFakes();
     ExerciseTypes::clearScreens();

@@ -211,8 +211,8 @@ private slots:
         const QByteArray rtf = readAll(out.path() + "rcmc101.rtf");
         const QByteArray txt = readAll(out.path() + "rcmc101.txt");
         QVERIFY(rtf.startsWith(
-            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"));
-        QVERIFY(rtf.contains("\\fs20"));
+            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Georgia;}{\\f1\\fswiss Arial;}}"));
+        QVERIFY(rtf.contains("\\fs21"));
         QVERIFY(rtf.contains("Anna\\'92s"));
         QVERIFY(rtf.contains("\\{odd\\}"));
         QVERIFY(rtf.contains("{\\b strong tea}"));

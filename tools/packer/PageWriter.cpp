@@ -264,26 +264,29 @@ bool parsePage(const QString& source, Page& page, QString& error, int& errorLine
 }
 
 QByteArray pageToRtf(const Page& page) {
+    // The same type as the page beside it: body in the page's serif at
+    // 10.5 points, headings in Arial at the page's sizes, both in its colours.
     QByteArray out =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\r\n"
-        "\\f0\\fs20\r\n";
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Georgia;}{\\f1\\fswiss Arial;}}\r\n"
+        "{\\colortbl;\\red27\\green27\\blue27;\\red29\\green53\\blue87;}\r\n"
+        "\\f0\\fs21\\cf1\r\n";
     const PageBlock* prev = nullptr;
     for (const auto& b : page.blocks) {
-        if (separatedFrom(prev, b)) out += "\\pard\\f0\\fs20\\par\r\n";
+        if (separatedFrom(prev, b)) out += "\\pard\\f0\\fs21\\par\r\n";
         for (const auto& line : b.lines) {
             switch (b.kind) {
             case PageBlock::Title:
-                out += "\\pard{\\f1\\fs28\\b " + rtfRuns(line.runs) + "}\\par\r\n";
+                out += "\\pard{\\f1\\fs28\\b\\cf2 " + rtfRuns(line.runs) + "}\\par\r\n";
                 break;
             case PageBlock::Subtitle:
-                out += "\\pard{\\f1\\fs22\\b " + rtfRuns(line.runs) + "}\\par\r\n";
+                out += "\\pard{\\f1\\fs22\\b\\cf2 " + rtfRuns(line.runs) + "}\\par\r\n";
                 break;
             case PageBlock::Bullet:
-                out += "\\pard\\f0\\fs20 " + rtfText(QString(kBullet) + QLatin1Char(' ')) + rtfRuns(line.runs) +
+                out += "\\pard\\f0\\fs21\\cf1 " + rtfText(QString(kBullet) + QLatin1Char(' ')) + rtfRuns(line.runs) +
                        "\\par\r\n";
                 break;
             case PageBlock::Paragraph:
-                out += "\\pard\\f0\\fs20 " + rtfRuns(line.runs) + "\\par\r\n";
+                out += "\\pard\\f0\\fs21\\cf1 " + rtfRuns(line.runs) + "\\par\r\n";
                 break;
             }
         }

@@ -3,7 +3,10 @@
 // files from records/*.rec, the .rtf/.txt/.htm twins of pages/*.page, the
 // files of files/ as they are, and the synthesized sounds. Everything is
 // checked first; on any fault nothing is written and the exit code is 1.
+// packcontent --pictures OUT_DIR draws the pictures into OUT_DIR/pictures/;
+// packcontent --icon FILE draws the program's icon.
 #include "ContentRules.h"
+#include "ArtworkRender.h"
 #include "PageWriter.h"
 #include "SoundSynth.h"
 #include "core/RecordFile.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <map>
@@ -340,6 +344,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && (QByteArray(argv[1]) == "--pictures" || QByteArray(argv[1]) == "--icon")) {
+        // Drawn with real fonts, which need a GUI application, but no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        const QString out = QString::fromLocal8Bit(argv[2]);
+        return QByteArray(argv[1]) == "--pictures" ? writeArtwork(out) : writeIcon(out);
+    }
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {

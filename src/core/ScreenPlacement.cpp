@@ -1,0 +1,84 @@
+#include "ScreenPlacement.h"
+#include "Screen.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+struct Memory {
+    bool known = false;
+    QPoint framePos;             // top left of the window frame
+    QSize size;                  // inside size
+    QMargins frame;              // frame round the inside
+    QPointer<Screen> opener;     // the screen last shown or activated
+};
+Memory& memory() {
+    static Memory m;
+    return m;
+}
+
+// Holders are never shown.
+bool shown(const Screen* s) { return s && !s->testAttribute(Qt::WA_DontShowOnScreen); }
+
+// The backdrop lies under everything, where the screens are, and leads nowhere.
+bool leads(const Screen* s) { return shown(s) && !(s->windowFlags() & Qt::WindowStaysOnBottomHint); }
+
+QRect desktop(const Screen* s) {
+    if (QScreen* d = s->screen()) return d->availableGeometry();
+    if (QScreen* d = QGuiApplication::primaryScreen()) return d->availableGeometry();
+    return QRect(0, 0, 1024, 768);
+}
+
+QMargins frameOf(const QWidget* w) {
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// Moves the inside of `s` so that its centre lies on `centre`, assuming the
+// frame the window manager gave the screens before it.
+void centreOn(Screen* s, QPoint centre, const QMargins& frame) {
+    s->move(centre - QPoint(s->width() / 2, s->height() / 2) - QPoint(frame.left(), frame.top()));
+}
+}
+
+namespace ScreenPlacement {
+
+bool isFullScreen(const Screen* s) { return s->designSize() == QSize(640, 480); }
+
+void place(Screen* s) {
+    if (!shown(s)) return;
+    Memory& m = memory();
+    Screen* opener = m.opener && m.opener != s && m.opener->isVisible() ? m.opener.data() : nullptr;
+    if (isFullScreen(s)) {
+        if (!m.known) {
+            centreOn(s, desktop(s).center(), {});
+            return;
+        }
+        s->resize(m.size.expandedTo(s->minimumSize()));
+        s->move(m.framePos);
+        return;
+    }
+    if (opener) {
+        centreOn(s, opener->geometry().center(), frameOf(opener));
+    } else if (m.known) {
+        centreOn(s, QRect(m.framePos + QPoint(m.frame.left(), m.frame.top()), m.size).center(), m.frame);
+    } else {
+        centreOn(s, desktop(s).center(), {});
+    }
+}
+
+void remember(Screen* s) {
+    if (!leads(s)) return;
+    Memory& m = memory();
+    if (s->isVisible() && !s->isMinimized()) m.opener = s;
+    if (!isFullScreen(s) || s->isMinimized() || s->isMaximized() || s->isFullScreen()) return;
+    m.known = true;
+    m.framePos = s->pos();
+    m.size = s->size();
+    m.frame = frameOf(s);
+}
+
+void reset() { memory() = Memory(); }
+
+}   // namespace ScreenPlacement

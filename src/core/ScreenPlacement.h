@@ -1,0 +1,18 @@
+#pragma once
+// Where a screen opens on the desktop. The full screens are designed to lie on
+// top of each other: one opens at the position and size of the screen it comes
+// from (the screen last shown, moved or resized), the very first one centred
+// on the desktop. Small screens (dialogs, the error screen, choosers) keep
+// their size and open centred over the screen that opened them.
+class Screen;
+
+namespace ScreenPlacement {
+// Before a hidden screen is shown.
+void place(Screen* s);
+// After a screen was shown, moved, resized, activated or hidden.
+void remember(Screen* s);
+// A full screen (designed at 640 x 480) rather than a small one.
+bool isFullScreen(const Screen* s);
+// Tests: forget every position, as at start.
+void reset();
+}
