@@ -118,6 +118,7 @@ private slots:
         typeInto(combo(1)->lineEdit(), "WENT");
         typeInto(combo(2)->lineEdit(), "a  lot,");
         typeInto(combo(3)->lineEdit(), "key");
+        QTest::keyClick(combo(3)->lineEdit(), Qt::Key_Return);
         ModalDriver driver([&](Screen*) { click(child("uecheck", "seecorrect")); });
         click(child(scr, "Check"));
         QCOMPARE(S.Marked[1], true);
@@ -127,6 +128,8 @@ private slots:
         QCOMPARE(visibleOf(scr, "Text", 11, 15), QStringLiteral("11 12"));
         QVERIFY(!shown(scr, "Check"));
         QCOMPARE(combo(1)->count(), 4);   // Enter and typing never add to the list
+        QCOMPARE(combo(3)->count(), 4);
+        QCOMPARE(combo(3)->currentText(), QStringLiteral("key"));
     }
 
     void testVisits() {
