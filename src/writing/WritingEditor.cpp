@@ -108,6 +108,7 @@ void WritingEditor::Form_Load() {
                 test ? partHeading() : tableEntry(S.Comptaskname, S.Comptask).toUpper());
     showTask();
     S.Compsaved = true;
+    saved_ = true;
     if (test) {
         fillBoxesForTest();
     } else {
@@ -144,7 +145,10 @@ void WritingEditor::setBox(QLineEdit* box, const QString& text) {
     box->setText(text);
 }
 
-void WritingEditor::Text2_Change() { S.Compsaved = false; }
+void WritingEditor::Text2_Change() {
+    S.Compsaved = false;
+    saved_ = false;
+}
 
 void WritingEditor::Wordcount() {
     const int n = ::Wordcount(answerText());
@@ -177,7 +181,9 @@ void WritingEditor::Printtext_MouseUp() {
 }
 
 bool WritingEditor::saveyourcomp() {
-    return saveAnswer(this, layout(), savedHeading(), savedText(), S.Studentname);
+    const bool done = saveAnswer(this, layout(), savedHeading(), savedText(), S.Studentname);
+    if (done) saved_ = true;
+    return done;
 }
 
 void WritingEditor::Savetext_MouseUp() {
@@ -198,7 +204,7 @@ void WritingEditor::Quit_MouseUp() {
 
 void WritingEditor::Pracquit() {
     Getcomposition();
-    if (S.Compsaved) {
+    if (saved_) {
         closeEditor();
         return;
     }

@@ -42,6 +42,9 @@ public:
     void Pracquit();
     void Examquit();
 
+    // Nothing of this editor's answer is left unsaved (its save question answered).
+    void markSaved() { saved_ = true; }
+
     // Hides and destroys the editor, and the save question it opened.
     void closeEditor();
     savethecomp* question() const;
@@ -83,4 +86,8 @@ protected:
 private:
     void Text2_Change();
     QPointer<savethecomp> question_;
+    // Whether this editor's answer needs no saving. Compsaved is one flag for
+    // both editors, and the other editor's opening sets it; the Exit asks by
+    // this editor's own.
+    bool saved_ = true;
 };

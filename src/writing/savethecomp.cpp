@@ -62,7 +62,10 @@ void savethecomp::No() {
     S.Compsaved = true;
     WritingEditor* e = editor_;
     Screens::destroy(this);
-    if (e) e->closeEditor();
+    if (e) {
+        e->markSaved();
+        e->closeEditor();
+    }
 }
 
 void savethecomp::closeEvent(QCloseEvent* e) {
