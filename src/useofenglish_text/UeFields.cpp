@@ -2,8 +2,7 @@
 
 #include "core/SharedState.h"
 #include "platform/Cp1252.h"
-#include <QFile>
-#include <QFileInfo>
+#include "platform/SafeFile.h"
 
 namespace UeFields {
 
@@ -49,25 +48,9 @@ std::array<int, 4> scrambleRow(int r, int options) {
 int drawRow(double x) { return qBound(1, static_cast<int>(x * 12.0) + 1, 12); }
 
 bool readPassage(const QString& path, QStringList& lines) {
-    // Only a regular file of a passage's size is read: never a pipe or a device.
-    const QFileInfo info(path);
-    constexpr qint64 maxBytes = 64 * 1024;
-    if (!info.isFile() || info.size() > maxBytes) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = f.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return false;
-    // A line ends at CR LF, CR or LF; a last line without an end counts too.
+    // The help screen's reader: a regular file of bounded size, lines ending in CR LF, CR or LF.
     QList<QByteArray> raw;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < bytes.size(); ++at) {
-        const char c = bytes.at(at);
-        if (c != '\r' && c != '\n') continue;
-        raw << bytes.mid(start, at - start);
-        if (c == '\r' && at + 1 < bytes.size() && bytes.at(at + 1) == '\n') ++at;
-        start = at + 1;
-    }
-    if (start < bytes.size()) raw << bytes.mid(start);
+    if (!SafeFile::readLines(path, raw)) return false;
     if (raw.size() > maxLines) return false;
     lines.clear();
     for (const QByteArray& l : raw) lines << Cp1252::decode(l);
