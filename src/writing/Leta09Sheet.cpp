@@ -39,7 +39,7 @@ QFont hand(double px) {
 void note(QPainter& p, const QRectF& box, const QString& text, QPointF to, double k) {
     const QColor ink(24, 64, 170);
     p.setPen(ink);
-    p.setFont(hand(15 * k));
+    p.setFont(hand(14 * k));
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
     const QPointF from(box.left() - 4 * k, box.center().y());
     QPainterPath path(from);
@@ -145,8 +145,8 @@ QImage drawLeta09Sheet(QSize size) {
 
     // The student's notes in the margin
     note(p, R(392, 520, 132, 56), QStringLiteral("I speak French and German - useful?"), R(258, 533, 0, 0).topLeft(), k);
-    note(p, R(392, 612, 132, 40), QStringLiteral("Which days? How many hours?"), R(280, 618, 0, 0).topLeft(), k);
-    note(p, R(392, 676, 132, 56), QStringLiteral("Can't come - last exam that day!"), R(262, 680, 0, 0).topLeft(), k);
+    note(p, R(392, 600, 132, 60), QStringLiteral("Which days? How many hours?"), R(280, 618, 0, 0).topLeft(), k);
+    note(p, R(392, 672, 132, 56), QStringLiteral("Can't come - last exam that day!"), R(262, 680, 0, 0).topLeft(), k);
     note(p, R(392, 742, 132, 40), QStringLiteral("Vegetarian?"), R(192, 722, 0, 0).topLeft(), k);
 
     // Foot of the page

@@ -47,8 +47,8 @@ writethecomp::writethecomp() {
     prepareControl(txtTitle, QStringLiteral("txtTitle"));
     txtTitle->setGeometry(252, 392, 58, 24);
     txtTitle->setFont(screenFont(10));
-    addAnswerSide(QRect(318, 40, 314, 20), QRect(318, 62, 314, 302), QRect(318, 372, 144, 24),
-                  QRect(464, 372, 168, 24));
+    addAnswerSide(QRect(318, 40, 314, 20), QRect(318, 62, 314, 302), QRect(318, 372, 180, 24),
+                  QRect(500, 372, 132, 24));
     addButtonRow();
 }
 

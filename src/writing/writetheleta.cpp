@@ -12,7 +12,7 @@
 writetheleta::writetheleta() {
     txtInstruction = new QPlainTextEdit(this);
     prepareControl(txtInstruction, QStringLiteral("txtInstruction"));
-    txtInstruction->setGeometry(8, 40, 624, 50);
+    txtInstruction->setGeometry(8, 38, 624, 68);
     txtInstruction->setReadOnly(true);
     txtInstruction->setFont(screenFont(9));
     lblPartAtitle = addLabel(QStringLiteral("lblPartAtitle"), QString(), QRect(8, 40, 10, 10));
@@ -20,9 +20,9 @@ writetheleta::writetheleta() {
     lblPartAtitle->hide();
     WebBrowser1 = new PageView(this);
     prepareControl(WebBrowser1, QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(8, 96, 302, 336);
-    addAnswerSide(QRect(318, 94, 314, 20), QRect(318, 116, 314, 248), QRect(318, 372, 144, 24),
-                  QRect(464, 372, 168, 24));
+    WebBrowser1->setGeometry(8, 112, 302, 320);
+    addAnswerSide(QRect(318, 110, 314, 20), QRect(318, 132, 314, 232), QRect(318, 372, 180, 24),
+                  QRect(500, 372, 132, 24));
     addButtonRow();
 }
 
