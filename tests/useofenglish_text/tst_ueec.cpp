@@ -177,6 +177,21 @@ private slots:
         QCOMPARE(S.Ansueec[1], QStringLiteral("with"));
     }
 
+    void firstOpenedAfterScoring() {
+        EcData data({errorRecord("x01", "ueecx01")});
+        registerStubScreen("Examsection");
+        for (QString& a : S.Ansueec) a = QStringLiteral("***");
+        S.Testscored = true;
+        enterTestAt(9, data.path(), 1);
+        open(scr);
+        QVERIFY(!S.Sectiondone[4]);
+        QVERIFY(!shown(scr, "lblSeecorrect") && tick(1)->isEnabled() && box(1)->text().isEmpty());
+        typeInto(box(1), "the");
+        click(child(scr, "Quit"));
+        QCOMPARE(S.Ansueec[1], QStringLiteral("***"));
+        QCOMPARE(S.Scoreueec, 0);
+    }
+
     void passageTooLongOrMissing_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("present");
