@@ -20,17 +20,6 @@ std::function<void()>& quitHandler() {
     return h;
 }
 
-// Screens that may be open beside a test paper without belonging to it.
-bool neutralScreen(const QString& name) {
-    static const QStringList names = {
-        QStringLiteral("Intro"),    QStringLiteral("Introback"), QStringLiteral("info"),
-        QStringLiteral("infoprog"), QStringLiteral("infocomp"),  QStringLiteral("Error"),
-        QStringLiteral("sounds"),   QStringLiteral("timing"),    QStringLiteral("darkpics"),
-        QStringLiteral("checkpics"), QStringLiteral("uepics"),   QStringLiteral("backforpics"),
-        QStringLiteral("comppics")};
-    return names.contains(name);
-}
-
 // Shows a screen by name, created if needed; a beep when the program has no such screen.
 void showScreen(const QString& name) {
     if (Screen* s = Screens::get(name)) s->showModeless();
@@ -39,16 +28,6 @@ void showScreen(const QString& name) {
 
 const QString dotRow = QStringLiteral(u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 "
                                       u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
-}
-
-bool testPaperInProgress() {
-    if (S.Timingon) return true;
-    if (!S.Testing) return false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* s = qobject_cast<Screen*>(w);
-        if (s && Screens::find(s->objectName()) == s && !neutralScreen(s->objectName())) return true;
-    }
-    return false;
 }
 
 void Intro::setQuitHandler(std::function<void()> handler) {
@@ -196,7 +175,7 @@ void Intro::lblAboutprog_Click() {
 void Intro::lblPrac_Click() {
     // Switching to practice under an open test paper would turn its mode
     // round beneath it; the choice waits until the test has been left.
-    if (testPaperInProgress() || !Screens::hasFactory(QStringLiteral("Practype"))) {
+    if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Practype"))) {
         beep();
         return;
     }
@@ -215,7 +194,7 @@ void Intro::lblPrac_Click() {
 }
 
 void Intro::lblTest_Click() {
-    if (testPaperInProgress() || !Screens::hasFactory(QStringLiteral("Examtype"))) {
+    if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Examtype"))) {
         beep();
         return;
     }

@@ -49,7 +49,3 @@ private:
     PictureButton* Image6 = nullptr;
     QLabel* Label1 = nullptr;
 };
-
-// True while a test paper is under way: its clock runs, or, in test mode,
-// one of its screens is still open.
-bool testPaperInProgress();

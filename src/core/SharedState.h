@@ -96,6 +96,7 @@ struct SharedState {
 
     // ---- Test-paper state (cleared when a test starts) ----
     int Testnumber = 0;
+    bool Testrunning = false;   // from the choice of a test until "Exit test"
     int Section = 0;
     Arr<bool, 5> Sectiondone{};
     Arr<QString, 5> Sectionscore{};

@@ -248,15 +248,17 @@ private slots:
     void menuWhileTestRuns_data() {
         QTest::addColumn<bool>("clock");
         QTest::addColumn<QString>("openScreen");
+        QTest::addColumn<bool>("running");
         QTest::addColumn<bool>("blocked");
-        QTest::newRow("clock running") << true << "" << true;
-        QTest::newRow("section menu open, clock stopped") << false << "Examsection" << true;
-        QTest::newRow("paper choice open") << false << "Examtype" << true;
-        QTest::newRow("test left") << false << "" << false;
+        QTest::newRow("test running") << true << "" << true << true;
+        QTest::newRow("section menu open, clock stopped by the score") << false << "Examsection" << true << true;
+        QTest::newRow("paper choice open, no test chosen") << false << "Examtype" << false << false;
+        QTest::newRow("test left") << false << "" << false << false;
     }
     void menuWhileTestRuns() {
         QFETCH(bool, clock);
         QFETCH(QString, openScreen);
+        QFETCH(bool, running);
         QFETCH(bool, blocked);
         Fakes& f = installFakes();
         startIn(*dir);
@@ -267,6 +269,7 @@ private slots:
         S.Mode = 2;
         S.Target = 75;
         if (clock) Starttimer();
+        S.Testrunning = running;
         if (!openScreen.isEmpty()) Screens::get(openScreen)->showModeless();
 
         click(child("Intro", "lblPrac"));
