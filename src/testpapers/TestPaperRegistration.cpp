@@ -1,3 +1,20 @@
 #include "TestPaperRegistration.h"
+#include "Examexit.h"
+#include "Examnumber.h"
+#include "Examsection.h"
+#include "Examtype.h"
+#include "core/ExerciseTypes.h"
+#include "core/ScreenRegistry.h"
+#include "useofenglish_sentences/uescexam.h"
 
-void registerTestPaperScreens() {}
+void registerTestPaperScreens() {
+    Screens::registerScreen<Examtype>();
+    Screens::registerScreen<Examnumber>();
+    Screens::registerScreen<Examsection>();
+    Screens::registerScreen<Examexit>();
+    // The test form of Sentence Conversion: every record under the test key
+    // makes one item of the section.
+    Screens::registerScreen<uescexam>();
+    ExerciseTypes::setTestScreen(8, QStringLiteral("uescexam"));
+    Examsection::setSeriesScreen(QStringLiteral("uescexam"));
+}
