@@ -32,19 +32,26 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
 
 void MenuLabel::focusInEvent(QFocusEvent* e) {
     QLabel::focusInEvent(e);
-    // The keyboard lights the item as the pointer does.
-    try { emit hovered(); } catch (...) { beep(); }
+    // Reached with the keyboard, the item lights as under the pointer. The
+    // focus a window hands its first item when it opens shows nothing, so
+    // that a menu opens with no item lit.
+    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+                     || e->reason() == Qt::ShortcutFocusReason;
+    if (keyboardFocus_) {
+        try { emit hovered(); } catch (...) { beep(); }
+    }
     update();
 }
 
 void MenuLabel::focusOutEvent(QFocusEvent* e) {
     QLabel::focusOutEvent(e);
+    keyboardFocus_ = false;
     update();
 }
 
 void MenuLabel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
-    if (!hasFocus()) return;
+    if (!hasFocus() || !keyboardFocus_) return;
     // A dotted frame round the text, in the text's own colour.
     QPainter p(this);
     const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());

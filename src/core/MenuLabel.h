@@ -19,4 +19,6 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+private:
+    bool keyboardFocus_ = false;
 };

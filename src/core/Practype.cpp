@@ -142,5 +142,5 @@ void Practype::Quit_MouseUp() {
 
 void Practype::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"), size()));
 }

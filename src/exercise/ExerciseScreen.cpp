@@ -41,7 +41,6 @@ ExerciseScreen::ExerciseScreen(const QString& code, int extype, const SectionSto
 
 void ExerciseScreen::build() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
-    background_ = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
 
     // Heading block: three plates with their shadows, the captions on the plates, the logo.
     const QRect plates[3] = {QRect(8, 4, 196, 28), QRect(212, 4, 144, 28), QRect(364, 4, 192, 28)};
@@ -486,7 +485,9 @@ void ExerciseScreen::showEvent(QShowEvent* e) {
 void ExerciseScreen::paintEvent(QPaintEvent* e) {
     Q_UNUSED(e);
     QPainter p(this);
-    if (!background_.isNull()) p.drawPixmap(rect(), background_);
+    // The background at the size the window needs, read when first painted.
+    const QPixmap background = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"), size());
+    if (!background.isNull()) p.drawPixmap(rect(), background);
     else p.fillRect(rect(), bgrColor(0xF4E6DA));
 }
 
