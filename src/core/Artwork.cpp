@@ -90,6 +90,11 @@ public:
         button("Countwords", "Countroll", "Countdown", colors::crimson, colors::whiteInk, symbols::digits, Skin::Light);
         button("Savetext", "Saveroll", "Savedown", colors::purple, colors::whiteInk, symbols::diskette, Skin::Light);
         add("imgWordballoon", [] { return balloon(QSize(240, 150), 2); });
+
+        // The sample compositions' own verdict marks.
+        holder_ = "compsamples";
+        add("imgTick1", [] { return darkTile(48, true); });
+        add("imgTick3", [] { return darkTile(48, false); });
     }
 
     const Entry* find(const QString& holder, const QString& name) const {
