@@ -1,0 +1,296 @@
+#include "compsamples.h"
+#include "SampleComments.h"
+
+#include "core/Artwork.h"
+#include "core/Colors.h"
+#include "core/CoreScreens.h"
+#include "core/Holders.h"
+#include "core/MenuLabel.h"
+#include "core/PictureButton.h"
+#include "core/RecordFile.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+#include "platform/RichTextBox.h"
+#include "platform/Services.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTextEdit>
+
+namespace {
+constexpr std::uint32_t gradeColor = 0xE0E0E0;
+
+// The verdict marks are the screen's own pictures.
+QPixmap mark(const QString& name) {
+    const QPixmap pm = Artwork::picture(QStringLiteral("compsamples"), name);
+    return pm;
+}
+
+void setUnderline(QLabel* l, bool on) {
+    QFont f = l->font();
+    f.setUnderline(on);
+    l->setFont(f);
+}
+}
+
+compsamples::compsamples() {
+    addHeadings();
+    lblInstruct1 = addLabel(QStringLiteral("lblInstruct1"), QString(), QRect(8, 40, 624, 40), 9, false, 0xFFFFFF,
+                            Qt::AlignLeft | Qt::AlignTop);
+    lblInstruct1->setTextFormat(Qt::PlainText);
+    rtfTitle = new RichTextBox(this);
+    prepareControl(rtfTitle, QStringLiteral("rtfTitle"));
+    rtfTitle->setGeometry(QRect(8, 82, 624, 72));
+    rtfTitle->setReadOnly(true);
+    lblHereis = addLabel(QStringLiteral("lblHereis"), QString(), QRect(8, 158, 372, 18), 8.25, true, 0xFFFFFF);
+    lblHereis->setTextFormat(Qt::PlainText);
+    rtfSample = new RichTextBox(this);
+    prepareControl(rtfSample, QStringLiteral("rtfSample"));
+    rtfSample->setGeometry(QRect(8, 178, 372, 252));
+    rtfSample->setReadOnly(true);
+    lblClick = addLabel(QStringLiteral("lblClick"), QString(), QRect(390, 158, 242, 34), 8.25, true, 0xDEBFA9,
+                        Qt::AlignCenter);
+    lblClick->setTextFormat(Qt::PlainText);
+    const char* grades[] = {"lblPass", "lblBorder", "lblFail"};
+    const char* captions[] = {"Clear pass", "Borderline", "Fail"};
+    QPointer<QLabel>* gradeLabels[] = {&lblPass, &lblBorder, &lblFail};
+    for (int k = 1; k <= 3; ++k) {
+        MenuLabel* l = addMenuLabel(QLatin1String(grades[k - 1]), QLatin1String(captions[k - 1]),
+                                    QRect(404, 196 + 26 * (k - 1), 140, 24), 11.25);
+        l->setWordWrap(false);
+        setForeColor(l, gradeColor);
+        *gradeLabels[k - 1] = l;
+        connect(l, &MenuLabel::hovered, this, [this, k] { Grade_MouseMove(k); });
+        connect(l, &MenuLabel::clicked, this, [this, k] { Grade_Click(k); });
+    }
+    imgTick1 = addImage(QStringLiteral("imgTick1"), QRect(566, 206, 48, 48), QPixmap());
+    imgTick3 = addImage(QStringLiteral("imgTick3"), QRect(566, 206, 48, 48), QPixmap());
+    lblTick2 = addLabel(QStringLiteral("lblTick2"), QString(), QRect(566, 206, 48, 48), 24, true, 0x00FFFF,
+                        Qt::AlignCenter);
+    lblOpinion = addLabel(QStringLiteral("lblOpinion"), QString(), QRect(390, 276, 242, 154));
+    Text2 = new QTextEdit(this);
+    prepareControl(Text2, QStringLiteral("Text2"));
+    Text2->setGeometry(QRect(390, 276, 242, 154));
+    Text2->setReadOnly(true);
+    Text2->setAcceptRichText(false);
+    Text2->setFont(screenFont(8.25));
+    watchBackground(Text2);
+    watchBackground(rtfTitle);
+    watchBackground(rtfSample);
+
+    const QString arrows = QStringLiteral("backforpics"), intro = QStringLiteral("Intro");
+    Previous = addPictureButton(QStringLiteral("Previous"), QStringLiteral("lblPrevious"),
+                                QStringLiteral("Previous answer"), QRect(130, 440, 34, 34),
+                                QRect(8, 438, 118, 38), arrows, QStringLiteral("imgPrevious"),
+                                QStringLiteral("imgPreviousroll"), QStringLiteral("imgPreviousdown"));
+    Previous->caption()->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Following = addPictureButton(QStringLiteral("Following"), QStringLiteral("lblFollowing"),
+                                 QStringLiteral("Next answer"), QRect(226, 440, 34, 34), QRect(264, 438, 110, 38),
+                                 arrows, QStringLiteral("imgNext"), QStringLiteral("imgNextroll"),
+                                 QStringLiteral("imgNextdown"));
+    Quit = addPictureButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Exit"),
+                            QRect(530, 440, 34, 34), QRect(568, 438, 64, 38), intro, QStringLiteral("imgQuit"),
+                            QStringLiteral("imgQuitroll"), QStringLiteral("imgQuitdown"));
+    lblPrevious = Previous->caption();
+    lblFollowing = Following->caption();
+    lblQuit = Quit->caption();
+    Following->installEventFilter(this);
+    Previous->installEventFilter(this);
+    connect(Previous, &PictureButton::mouseUp, this, &compsamples::Previous_MouseUp);
+    connect(Following, &PictureButton::mouseUp, this, &compsamples::Following_MouseUp);
+    connect(Quit, &PictureButton::mouseUp, this, &compsamples::Quit_MouseUp);
+    setWayOut({Quit});
+}
+
+QLabel* compsamples::gradeLabel(int k) const {
+    return k == 1 ? lblPass.data() : k == 2 ? lblBorder.data() : k == 3 ? lblFail.data() : nullptr;
+}
+
+void compsamples::Form_Load() {
+    InicializarMatriz();
+    try {
+        Loadbackforpics();
+        headingPictures(QStringLiteral("Logomid"));
+        // Paper stays as it is: reached through the help during a Reading or
+        // Use of English test, the test's own paper must survive.
+        setHeadings(tableEntry(S.Papername, 2).toUpper(), tableEntry(S.Comptaskname, S.Comptask).toUpper(),
+                    QStringLiteral("SAMPLES"));
+        lblInstruct1->setText(QStringLiteral("In the sample compositions the grammatical mistakes have been "
+                                             "eliminated, so that you can concentrate on the content. ") +
+                              QStringLiteral("There are three samples of each type of composition. ") +
+                              QStringLiteral("Here is an example of a subject for this type:"));
+        lblHereis->setText(QStringLiteral("Here is a sample answer. Read the composition and score it."));
+        lblClick->setText(QStringLiteral("CLICK BELOW TO SCORE\nAND SEE COMMENTS"));
+        lblTick2->setText(QStringLiteral("?"));
+        imgTick1->setPixmap(mark(QStringLiteral("imgTick1")));
+        imgTick3->setPixmap(mark(QStringLiteral("imgTick3")));
+        lblOpinion->clear();
+        lblOpinion->show();
+        Ticksoff();
+        Buttonsoff();
+        Hidecomment();
+        S.Recno = 1;
+        Showsample();
+    } catch (...) {
+        Loaderror();
+    }
+}
+
+void compsamples::Loaderror() {
+    loadFailed_ = true;
+    beep();
+    Hidebuttons();
+    rtfTitle->setPlainText(QStringLiteral("ERROR - No file"));
+}
+
+void compsamples::Hidebuttons() {
+    for (QWidget* w : {static_cast<QWidget*>(Previous.data()), static_cast<QWidget*>(Following.data()),
+                       static_cast<QWidget*>(lblPass.data()), static_cast<QWidget*>(lblBorder.data()),
+                       static_cast<QWidget*>(lblFail.data()), static_cast<QWidget*>(lblClick.data())})
+        w->hide();
+}
+
+void compsamples::Buttonsoff() {
+    for (PictureButton* b : {Previous.data(), Following.data(), Quit.data()})
+        if (b) b->reset();
+}
+
+void compsamples::Scorelabelsoff() {
+    for (int k = 1; k <= 3; ++k) {
+        QLabel* l = gradeLabel(k);
+        if (!l) continue;
+        setForeColor(l, gradeColor);
+        setBold(l, false);
+        setUnderline(l, false);
+    }
+}
+
+void compsamples::Hidecomment() {
+    Text2->hide();
+    lblOpinion->show();
+}
+
+void compsamples::Showcomment() {
+    lblOpinion->hide();
+    Getcomment(S.Comptask, S.Recno);
+    Text2->show();
+}
+
+void compsamples::Showsample() {
+    Scorelabelsoff();
+    S.Doneflag = false;
+    Ticksoff();
+    Gettitle();
+    Getsample(S.Recno);
+}
+
+void compsamples::Gettitle() {
+    if (S.Comptask == 1) {
+        if (!rtfTitle->LoadFile(S.Dir0 + QStringLiteral("letasample.rtf"))) throw RuntimeError("no sample task");
+    } else {
+        rtfTitle->setPlainText(SampleComments::exampleSubject(S.Comptask));
+    }
+}
+
+void compsamples::Getsample(int n) {
+    if (!rtfSample->LoadFile(S.Dir0 + QStringLiteral("Sample") + S.Comptype + QString::number(n) +
+                             QStringLiteral(".rtf")))
+        throw RuntimeError("no sample");
+}
+
+void compsamples::Getcomment(int type, int sample) {
+    const SampleComment c = SampleComments::comment(type * 10 + sample);
+    // The mark and the sound come before the text.
+    if (c.verdict) Showtick(c.verdict);
+    Text2->setPlainText(c.text);
+}
+
+void compsamples::Ticksoff() {
+    imgTick1->hide();
+    lblTick2->hide();
+    imgTick3->hide();
+}
+
+void compsamples::Showtick(int verdict) {
+    Ticksoff();
+    if (verdict == 1) imgTick1->show();
+    else if (verdict == 2) lblTick2->show();
+    else imgTick3->show();
+    S.Score = verdict;
+    if (const int band = SampleComments::agreementBand(verdict, S.Samplegrade)) S.Scoreband = band;
+    Playtune(S.Scoreband);
+}
+
+void compsamples::Playclick() { ::Playclick(); }
+
+void compsamples::lightGrade(int k) {
+    if (S.Overlabel != k) {
+        Scorelabelsoff();
+        S.Overlabel = k;
+    }
+    setForeColor(gradeLabel(k), 0xFFFFFF);
+    setBold(gradeLabel(k), true);
+}
+
+void compsamples::Grade_MouseMove(int k) {
+    if (S.Doneflag) return;
+    lightGrade(k);
+}
+
+void compsamples::Grade_Click(int k) {
+    if (S.Doneflag || loadFailed_) return;
+    lightGrade(k);
+    setUnderline(gradeLabel(k), true);
+    S.Samplegrade = k;
+    Showcomment();
+    S.Doneflag = true;
+}
+
+void compsamples::Following_MouseUp() {
+    if (S.Recno >= 3) {
+        Playclick();
+        return;
+    }
+    ++S.Recno;
+    try {
+        Showsample();
+        Hidecomment();
+    } catch (...) {
+        // A sample missing on the way is a load failure like one at the start.
+        Hidecomment();
+        Loaderror();
+    }
+}
+
+void compsamples::Previous_MouseUp() {
+    if (S.Recno < 2) {
+        Playclick();
+        return;
+    }
+    --S.Recno;
+    try {
+        Showsample();
+        Hidecomment();
+    } catch (...) {
+        Hidecomment();
+        Loaderror();
+    }
+}
+
+void compsamples::Quit_MouseUp() { Screens::destroy(this); }
+
+bool compsamples::arrowAtBound(QObject* arrow) const {
+    return (arrow == Following && S.Recno >= 3) || (arrow == Previous && S.Recno <= 1);
+}
+
+bool compsamples::eventFilter(QObject* watched, QEvent* event) {
+    // An arrow that cannot move further takes no roll or down look.
+    if (arrowAtBound(watched)) {
+        if (event->type() == QEvent::MouseMove) {
+            Buttonsoff();
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) return true;
+    }
+    return WritingScreen::eventFilter(watched, event);
+}

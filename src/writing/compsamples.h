@@ -1,0 +1,59 @@
+#pragma once
+// Sample compositions of one composition type, one at a time: the example
+// subject, a sample answer, and three grade labels. Grading a sample shows
+// the teacher's comment and verdict mark and plays a sound that tells how
+// close the student's grade came to the teacher's. Next and Previous move
+// between samples 1 to 3; each sample shown starts ungraded.
+#include "WritingScreen.h"
+
+#include <QPointer>
+
+class PictureButton;
+class QLabel;
+class QTextEdit;
+class RichTextBox;
+
+class compsamples : public WritingScreen {
+    Q_OBJECT
+public:
+    compsamples();
+    void Form_Load() override;
+    void Buttonsoff() override;
+    void Scorelabelsoff();
+    void Hidebuttons();
+    void Hidecomment();
+    void Showcomment();
+    void Showsample();
+    void Getsample(int n);
+    void Gettitle();
+    void Getcomment(int type, int sample);
+    void Ticksoff();
+    void Showtick(int verdict);   // Showtick1 .. Showtick3
+    void Playclick();
+
+    void Grade_MouseMove(int k);  // Showpass, Showborder, Showfail
+    void Grade_Click(int k);
+    void Following_MouseUp();
+    void Previous_MouseUp();
+    void Quit_MouseUp();
+
+    bool loadFailed() const { return loadFailed_; }
+    QLabel* gradeLabel(int k) const;
+
+    QPointer<QLabel> lblInstruct1, lblHereis, lblClick, lblPass, lblBorder, lblFail;
+    QPointer<QLabel> imgTick1, lblTick2, imgTick3, lblOpinion;
+    QPointer<RichTextBox> rtfTitle, rtfSample;
+    QPointer<QTextEdit> Text2;
+    QPointer<PictureButton> Previous, Following, Quit;
+    QPointer<QLabel> lblPrevious, lblFollowing, lblQuit;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Loaderror();
+    bool arrowAtBound(QObject* arrow) const;
+    void lightGrade(int k);
+
+    bool loadFailed_ = false;
+};

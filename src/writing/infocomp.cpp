@@ -1,0 +1,221 @@
+#include "infocomp.h"
+
+#include "core/Colors.h"
+#include "core/Holders.h"
+#include "core/LinePrinting.h"
+#include "core/MenuLabel.h"
+#include "core/PictureButton.h"
+#include "core/RecordFile.h"
+#include "core/ScreenRegistry.h"
+#include "core/SharedState.h"
+#include "platform/Cp1252.h"
+#include "platform/Printer.h"
+#include "platform/RichTextBox.h"
+#include "platform/SafeFile.h"
+#include "platform/Services.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+QString captionOf(int k) {
+    if (k == 1) return QStringLiteral("Writing - general");
+    if (k >= 2 && k <= 8) return S.Comptaskname[std::size_t(k - 1)];
+    if (k == 9) return QStringLiteral("Writing a composition");
+    if (k == 10) return QStringLiteral("Sample compositions");
+    return QStringLiteral("BACK TO MAIN HELP MENU");
+}
+}
+
+infocomp::infocomp() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    imgHeadshadow1 = addImage(QStringLiteral("imgHeadshadow1"), pct(1.3, 1.7, 31.2, 7.0), QPixmap());
+    imgHead1 = addImage(QStringLiteral("imgHead1"), pct(1.3, 1.7, 29.9, 5.7), QPixmap());
+    lblHead1 = addLabel(QStringLiteral("lblHead1"), QString(), pct(1.3, 3.4, 29.9, 3.6), 8.25, true, 0x400000,
+                        Qt::AlignHCenter | Qt::AlignTop);
+    for (int k = 1; k <= 11; ++k) {
+        // The two entries that leave the page list stand apart below it.
+        const double top = k <= 9 ? 11.9 + 6.2 * (k - 1) : 70.0 + 6.2 * (k - 10);
+        MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(), pct(3.8, top, 28.5, 4.6), 9.75);
+        l->setWordWrap(false);
+        topics_[std::size_t(k)] = l;
+        connect(l, &MenuLabel::hovered, this, [this, k] { Show(k); });
+        if (k == 10) connect(l, &MenuLabel::clicked, this, &infocomp::Label10_Click);
+        else if (k == 11) connect(l, &MenuLabel::clicked, this, &infocomp::Label11_Click);
+        else connect(l, &MenuLabel::clicked, this, [this, k] { topic_Click(k); });
+    }
+    lblCurrent = addLabel(QStringLiteral("lblCurrent"), QString(), pct(34.0, 11.9, 63.6, 4.8), 11.25, true,
+                          0xDEBFA9, Qt::AlignLeft | Qt::AlignTop);
+    lblCurrent->setTextFormat(Qt::PlainText);
+    RichTextBox1 = new RichTextBox(this);
+    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(pct(34.0, 16.9, 63.6, 78.2));
+    RichTextBox1->setReadOnly(true);   // nothing typed into the page is ever kept
+    RichTextBox1->viewport()->installEventFilter(this);
+    lblPrint = addLabel(QStringLiteral("lblPrint"), QStringLiteral("Print"), pct(2.5, 96.0, 10.3, 3.6), 8.25, false,
+                        0xDEBFA9, Qt::AlignCenter);
+    Printing = addButton(QStringLiteral("Printing"), pct(3.8, 85.6, 7.8, 10.4), lblPrint, 0xDEBFA9);
+    Printing->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgPrint"), QStringLiteral("imgPrintroll"),
+                          QStringLiteral("imgPrintdown"));
+    connect(Printing, &PictureButton::mouseUp, this, &infocomp::Printing_MouseUp);
+    lblQuit = addLabel(QStringLiteral("lblQuit"), QStringLiteral("Close"), pct(20.3, 96.0, 10.3, 3.6), 8.25, false,
+                       0xDEBFA9, Qt::AlignCenter);
+    Quit = addButton(QStringLiteral("Quit"), pct(21.5, 85.6, 7.8, 10.4), lblQuit, 0xDEBFA9);
+    Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
+                      QStringLiteral("imgQuitdown"));
+    connect(Quit, &PictureButton::mouseUp, this, &infocomp::Quit_MouseUp);
+    setWayOut({Quit});
+}
+
+QString infocomp::stemOf(int topic) {
+    static const char* stems[] = {"helpleta", "helpnar", "helpart", "helprep", "helpdis", "helpletb",
+                                  "helpbook", "helpwrite"};
+    if (topic >= 22 && topic <= 29) return QString::fromLatin1(stems[topic - 22]);
+    return QStringLiteral("helpcomp");
+}
+
+int infocomp::sampleTopic(int topic) { return topic >= 23 && topic <= 28 ? topic + 19 : 41; }
+
+void infocomp::Form_Load() {
+    InicializarMatriz();
+    setCursor(Qt::ArrowCursor);
+    Buttonsoff();
+    Labelsoff();
+    Labelslow();
+    lblHead1->setText(QStringLiteral("About Writing").toUpper());
+    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
+    imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    setForeColor(lblHead1, 0x400000);
+    for (int k = 1; k <= 11; ++k) topics_[std::size_t(k)]->setText(captionOf(k));
+    Showoption();
+    Seehelp();
+    Showchoice();
+    // A topic outside the page list (left by the samples or the main help)
+    // shows the general page: name it.
+    if (lblCurrent->text().isEmpty()) lblCurrent->setText(captionOf(1));
+}
+
+void infocomp::Buttonsoff() {
+    if (Quit) Quit->reset();
+    if (Printing) Printing->reset();
+}
+
+void infocomp::Labelsoff() {
+    S.Hilitecolor = 0xFFFFFF;
+    S.Labelcolor = S.Color3;
+    if (lblQuit) setForeColor(lblQuit, S.Labelcolor);
+    if (lblPrint) setForeColor(lblPrint, S.Labelcolor);
+    Labelslow();
+}
+
+void infocomp::Labelslow() {
+    for (int k = 1; k <= 11; ++k) {
+        if (!topics_[std::size_t(k)]) continue;
+        setForeColor(topics_[std::size_t(k)], S.Labelcolor);
+        setBold(topics_[std::size_t(k)], false);
+    }
+}
+
+void infocomp::Show(int k) {
+    if (S.Overlabel != k) {
+        Labelsoff();
+        S.Overlabel = k;
+    }
+    setForeColor(topics_[std::size_t(k)], S.Hilitecolor);
+    setBold(topics_[std::size_t(k)], true);
+}
+
+void infocomp::Showoption() {
+    Labelsoff();
+    Show(S.Helptopic >= 22 && S.Helptopic <= 29 ? S.Helptopic - 20 : 1);
+}
+
+void infocomp::Seehelp() {
+    const QString stem = stemOf(S.Helptopic);
+    S.Helpname = stem;
+    S.Helptxtfile = S.Dir0 + stem + QStringLiteral(".txt");
+    Closefile();
+    if (!RichTextBox1->LoadFile(S.Dir0 + stem + QStringLiteral(".rtf"))) {
+        beep();
+        RichTextBox1->setPlainText(QStringLiteral("ERROR - File not found"));
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void infocomp::Showchoice() {
+    if (S.Helptopic >= 21 && S.Helptopic <= 29) lblCurrent->setText(captionOf(S.Helptopic - 20));
+}
+
+void infocomp::topic_Click(int k) {
+    Show(k);
+    S.Helptopic = 20 + k;
+    Seehelp();
+    Showchoice();
+}
+
+void infocomp::Label10_Click() {
+    S.Helptopic = sampleTopic(S.Helptopic);
+    Showchoice();
+    S.Samplesmode = true;
+    if (Screen* menu = Screens::get(QStringLiteral("compoptionsample"))) menu->showModeless();
+    else beep();
+}
+
+void infocomp::Label11_Click() {
+    Show(11);
+    S.Helptopic = 11;
+    setCursor(Qt::WaitCursor);
+    Screen* help = Screens::hasFactory(QStringLiteral("info")) ? Screens::get(QStringLiteral("info")) : nullptr;
+    if (!help) {
+        beep();
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    help->showModeless();
+    Screens::destroy(this);
+}
+
+void infocomp::Printing_MouseUp() {
+    BusyPointer busy(this);
+    Printtextversion();
+}
+
+void infocomp::Printtextversion() {
+    // The twin is read whole before anything goes to the printer: a missing
+    // file leaves no half document behind, and no file stays open.
+    QList<QByteArray> lines;
+    if (!SafeFile::readLines(S.Helptxtfile, lines)) {
+        beep();
+        return;
+    }
+    Printer* printer = services().printer.get();
+    bool ok = printer && Printsetup();
+    if (ok) {
+        printer->setFontSize(10);
+        printer->setBold(false);
+        ok = printer->printLine(QString());
+    }
+    for (const QByteArray& line : lines) {
+        if (!ok) break;
+        ok = printer->printLine(Cp1252::decode(line));
+    }
+    if (ok) ok = printer->endDocument();
+    if (!ok) beep();
+}
+
+void infocomp::Quit_MouseUp() { Screens::destroy(this); }
+
+bool infocomp::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer over the page puts every topic back to normal.
+    if (RichTextBox1 && watched == RichTextBox1->viewport() && event->type() == QEvent::MouseMove) {
+        Buttonsoff();
+        Labelsoff();
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void infocomp::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"), size()));
+}

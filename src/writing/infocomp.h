@@ -1,0 +1,55 @@
+#pragma once
+// The writing help: eleven menu labels on the left (the general page, the
+// seven composition types, the editor page, the sample compositions and the
+// way back to the main help), the page of the current topic on the right,
+// printed from its ".txt" twin. The page follows Helptopic alone: whatever
+// page name the opener left in Helpname is replaced.
+#include "core/Screen.h"
+
+#include <QPointer>
+#include <array>
+
+class MenuLabel;
+class PictureButton;
+class QLabel;
+class RichTextBox;
+
+class infocomp : public Screen {
+    Q_OBJECT
+public:
+    infocomp();
+    void Form_Load() override;
+    void Buttonsoff() override;
+    void Labelsoff() override;
+    void Labelslow();
+    void Show(int k);   // Show1 .. Show11
+    void Showoption();
+    void Seehelp();
+    void Showchoice();
+    void Printtextversion();
+
+    // Page stem of a topic: 22..29 their own pages, every other topic "helpcomp".
+    static QString stemOf(int topic);
+    // The samples topic that "Sample compositions" leaves: 23..28 map to
+    // 42..47, everything else to 41.
+    static int sampleTopic(int topic);
+
+    MenuLabel* topicLabel(int k) const { return topics_[std::size_t(k)]; }
+
+    QPointer<QLabel> lblHead1, imgHead1, imgHeadshadow1, lblCurrent, lblPrint, lblQuit;
+    QPointer<RichTextBox> RichTextBox1;
+    QPointer<PictureButton> Printing, Quit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void topic_Click(int k);
+    void Label10_Click();
+    void Label11_Click();
+    void Printing_MouseUp();
+    void Quit_MouseUp();
+
+    std::array<MenuLabel*, 12> topics_{};   // Label1..Label11
+};
