@@ -1,4 +1,9 @@
 #include "WritingRegistration.h"
+#include "Examsave.h"
+#include "WritingTestRoutes.h"
+#include "compsamples.h"
+#include "infocomp.h"
+#include "seecomptitlex.h"
 #include "compoption.h"
 #include "leta09.h"
 #include "letatitles.h"
@@ -22,6 +27,11 @@ void registerWritingScreens() {
     Screens::registerScreen<writetheleta>();
     Screens::registerScreen<writethecomp>();
     Screens::registerScreen<savethecomp>();
+    Screens::registerScreen<infocomp>();
+    Screens::registerScreen<compsamples>();
+    Screens::registerScreen<seecomptitlex>();
+    Screens::registerScreen<Examsave>();
+    registerWritingTestRoutes();
     ExerciseTypes::setPracticeScreen(5, QStringLiteral("compoption"));
     // Part 1 of a Writing paper starts at its task sheet.
     ExerciseTypes::setTestScreen(5, QStringLiteral("showleta"));
