@@ -2,6 +2,7 @@
 #include "ExerciseTypes.h"
 #include "SharedState.h"
 #include "platform/Cp1252.h"
+#include "platform/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -206,9 +207,9 @@ void Openfile() {
         d.open = true;
         return;
     }
-    if (info.isDir()) fail(QStringLiteral("Cannot open ") + path);
-    d.file.setFileName(path);
-    if (!d.file.open(QIODevice::ReadOnly)) fail(QStringLiteral("Cannot open ") + path);
+    // A directory, pipe or device is refused without blocking: it fails like
+    // any other open.
+    if (!SafeFile::open(d.file, path, SafeFile::kMaxDataBytes)) fail(QStringLiteral("Cannot open ") + path);
     d.open = true;
 }
 

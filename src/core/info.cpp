@@ -11,10 +11,10 @@
 #include "platform/Cp1252.h"
 #include "platform/Printer.h"
 #include "platform/RichTextBox.h"
+#include "platform/SafeFile.h"
 #include "platform/Services.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -31,20 +31,6 @@ void fitToWidth(QLabel* l) {
     l->setFont(f);
 }
 
-// The lines of a plain-text page as read one by one: each ends at CR LF, CR or LF.
-QList<QByteArray> textLines(const QByteArray& bytes) {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    for (qsizetype k = 0; k < bytes.size(); ++k) {
-        const char c = bytes.at(k);
-        if (c != '\r' && c != '\n') continue;
-        lines << bytes.mid(start, k - start);
-        if (c == '\r' && k + 1 < bytes.size() && bytes.at(k + 1) == '\n') ++k;
-        start = k + 1;
-    }
-    if (start < bytes.size()) lines << bytes.mid(start);
-    return lines;
-}
 }
 
 info::info() { setWindowTitle(QStringLiteral("Exam Trainer")); }
@@ -205,13 +191,12 @@ void info::Quit_MouseUp() { Screens::destroy(this); }
 void info::Printtextversion() {
     // The twin is read before anything goes to the printer, so that a missing
     // file leaves no half document behind.
-    QFile file(S.Helptxtfile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of sensible size: a pipe or device counts as missing.
+    QList<QByteArray> lines;
+    if (!SafeFile::readLines(S.Helptxtfile, lines)) {
         beep();
         return;
     }
-    const QList<QByteArray> lines = textLines(file.readAll());
-    file.close();
     Printer* printer = services().printer.get();
     bool ok = printer && Printsetup();
     if (ok) {

@@ -6,8 +6,12 @@
 #include <QStringDecoder>
 #include <QUrl>
 
-#include "RtfReader.h"
 #include "Cp1252.h"
+#include "SafeFile.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,34 @@ QString decodePage(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError()) return text;
     return Cp1252::decode(bytes);
+}
+
+// Elements that never hold others, and those whose content is raw text.
+bool isVoid(const std::string& n) {
+    static const char* const names[] = {"area", "base", "br",   "col",   "embed", "hr",    "img",
+                                        "input", "link", "meta", "param", "source", "track", "wbr"};
+    for (const char* v : names)
+        if (n == v) return true;
+    return false;
+}
+bool isRawText(const std::string& n) { return n == "script" || n == "style" || n == "title" || n == "textarea"; }
+
+bool isCell(const std::string& n) { return n == "td" || n == "th"; }
+
+constexpr int kMaxDepth = 64;        // real pages nest a dozen levels at most
+constexpr int kMaxTableDepth = 6;    // each level of tables inside tables multiplies the layout work
+constexpr int kMaxCells = 2000;
+
+// Case-insensitive search for "</name" from `from`; -1 when absent.
+qsizetype findClose(const QByteArray& b, qsizetype from, const std::string& name) {
+    for (qsizetype k = b.indexOf("</", from); k >= 0; k = b.indexOf("</", k + 2)) {
+        if (k + 2 + qsizetype(name.size()) > b.size()) return -1;
+        bool same = true;
+        for (size_t c = 0; c < name.size() && same; ++c)
+            same = char(std::tolower(static_cast<unsigned char>(b[k + 2 + qsizetype(c)]))) == name[c];
+        if (same) return k;
+    }
+    return -1;
 }
 
 bool isPage(const QFileInfo& info) {
@@ -34,15 +66,99 @@ PageView::PageView(QWidget* parent) : QTextBrowser(parent) {
     connect(this, &QTextBrowser::anchorClicked, this, &PageView::followLink);
 }
 
+bool PageView::fitsView(const QByteArray& b) {
+    if (b.size() > kMaxPageBytes) return false;
+    // A light walk over the tags, mending omitted end tags the way a browser
+    // does, so that a long list of unclosed paragraphs is not taken for depth.
+    std::vector<std::string> open;
+    int tables = 0;
+    int cells = 0;
+    const auto pop = [&] {
+        if (open.back() == "table") --tables;
+        open.pop_back();
+    };
+    const auto popIf = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (!open.empty() && open.back() == n) {
+                pop();
+                return;
+            }
+    };
+    const qsizetype n = b.size();
+    qsizetype i = 0;
+    while (i < n) {
+        i = b.indexOf('<', i);
+        if (i < 0) break;
+        if (b.mid(i, 4) == "<!--") {
+            const qsizetype end = b.indexOf("-->", i + 4);
+            if (end < 0) break;
+            i = end + 3;
+            continue;
+        }
+        qsizetype j = i + 1;
+        const bool closing = j < n && b[j] == '/';
+        if (closing) ++j;
+        std::string name;
+        while (j < n && (std::isalnum(static_cast<unsigned char>(b[j])) || (!name.empty() && b[j] == '-')))
+            name += char(std::tolower(static_cast<unsigned char>(b[j++])));
+        if (name.empty() || !std::isalpha(static_cast<unsigned char>(name[0]))) {
+            // "<!DOCTYPE ...>", "<?xml ...?>" or a lone "<" in the text.
+            ++i;
+            continue;
+        }
+        char quote = 0;
+        while (j < n && (quote || b[j] != '>')) {
+            if (quote) {
+                if (b[j] == quote) quote = 0;
+            } else if (b[j] == '"' || b[j] == '\'') {
+                quote = b[j];
+            }
+            ++j;
+        }
+        const bool selfClosed = j < n && b[j - 1] == '/';
+        i = j + 1;
+        if (closing) {
+            for (size_t k = open.size(); k-- > 0;)
+                if (open[k] == name) {
+                    while (open.size() > k) pop();
+                    break;
+                }
+            continue;
+        }
+        if (isCell(name) && ++cells > kMaxCells) return false;
+        if (isVoid(name) || selfClosed) continue;
+        if (isRawText(name)) {
+            const qsizetype end = findClose(b, i, name);
+            if (end < 0) break;
+            i = end;
+            continue;
+        }
+        if (name == "p" || name == "li" || name == "option") popIf({name.c_str()});
+        else if (name == "dt" || name == "dd") popIf({"dt", "dd"});
+        else if (isCell(name)) popIf({"td", "th"});
+        else if (name == "tr") {
+            popIf({"td", "th"});
+            popIf({"tr"});
+        }
+        open.push_back(name);
+        if (name == "table" && ++tables > kMaxTableDepth) return false;
+        if (int(open.size()) > kMaxDepth) return false;
+    }
+    return true;
+}
+
 void PageView::Navigate(const QString& path) {
     path_ = path;
     const QFileInfo info(path);
     QByteArray bytes;
-    if (!info.isFile() || !RtfReader::readFile(info.absoluteFilePath(), bytes)) {
+    // Read once here, bounded, and checked before Qt lays anything out.
+    if (!SafeFile::readAll(info.absoluteFilePath(), bytes, kMaxPageBytes) || !fitsView(bytes)) {
         showMissing();
         return;
     }
     folder_ = info.absoluteDir().canonicalPath();
+    pageFile_ = info.canonicalFilePath();
+    pageText_ = decodePage(bytes);
     missing_ = false;
     // setSource gives relative pictures and links their base; loadResource
     // below serves the page itself and refuses anything outside its folder.
@@ -55,6 +171,8 @@ void PageView::Navigate(const QString& path) {
 void PageView::showMissing() {
     missing_ = true;
     folder_.clear();
+    pageFile_.clear();
+    pageText_.clear();
     clear();
     setHtml(QStringLiteral("<p>This page cannot be shown.</p>"));
 }
@@ -90,8 +208,10 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     // An empty answer, not a null one: the document would otherwise look
     // the name up on disk by itself.
     const QString file = localFileFor(name);
+    if (type == QTextDocument::HtmlResource && !file.isEmpty() && file == pageFile_) return pageText_;
     QByteArray bytes;
-    if (file.isEmpty() || !RtfReader::readFile(file, bytes)) return QByteArray();
-    if (type == QTextDocument::HtmlResource) return decodePage(bytes);
+    if (file.isEmpty() || !SafeFile::readAll(file, bytes)) return QByteArray();
+    // Another page is only ever shown through Navigate, which checks it.
+    if (type == QTextDocument::HtmlResource) return QByteArray();
     return bytes;
 }

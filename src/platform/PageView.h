@@ -1,7 +1,9 @@
 #pragma once
 #include <QTextBrowser>
 // The web-page view for local ".htm" pages. It never navigates away from the
-// folder of the page; a missing page is no error and shows a short text.
+// folder of the page; a missing page is no error and shows a short text. So
+// does a page that is not a regular file, or one too large or nested too
+// deeply to lay out in reasonable time.
 class PageView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -9,6 +11,11 @@ public:
     void Navigate(const QString& path);
     QString currentPath() const { return path_; }
     bool pageMissing() const { return missing_; }
+
+    // Whether a page's markup is small and shallow enough for the view
+    // (nesting, tables inside tables, table cells, size).
+    static bool fitsView(const QByteArray& page);
+    static constexpr qint64 kMaxPageBytes = 512 * 1024;
 
 protected:
     // Serves only files in the page's own folder (pictures, style, linked pages).
@@ -20,5 +27,7 @@ private:
     QString localFileFor(const QUrl& url) const;   // empty when refused
     QString path_;
     QString folder_;   // canonical folder of the page shown, empty when none
+    QString pageFile_;   // canonical path of the page shown
+    QString pageText_;   // its text as checked: served as read, never fetched again
     bool missing_ = false;
 };

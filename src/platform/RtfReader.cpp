@@ -1,9 +1,8 @@
 #include "RtfReader.h"
 #include "Cp1252.h"
+#include "SafeFile.h"
 
 #include <QColor>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -21,7 +20,7 @@ constexpr int kMaxDepth = 128;
 // Numbers saturate here; "\fs99999999999" is nonsense, not a reason to overflow.
 constexpr long kMaxParam = 1000000000L;
 // Files past this size are not pages of ours.
-constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxFileBytes = SafeFile::kMaxDataBytes;
 
 struct CharState {
     bool bold = false;
@@ -465,14 +464,7 @@ void parse(const QByteArray& rtf, QTextDocument& doc) {
     doc.setUndoRedoEnabled(undo);
 }
 
-bool readFile(const QString& path, QByteArray& bytes) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileBytes) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    bytes = f.readAll();
-    return f.error() == QFileDevice::NoError;
-}
+bool readFile(const QString& path, QByteArray& bytes) { return SafeFile::readAll(path, bytes, kMaxFileBytes); }
 
 bool load(const QString& path, QTextDocument& doc) {
     QByteArray bytes;

@@ -1,0 +1,199 @@
+// Files in the data folder that are not what they seem: a named pipe, a link
+// to an endless device, a directory, and pages too large or nested too deeply
+// to lay out. Each is a missing or unreadable file: the screen takes its own
+// error path at once, never blocks and never reads without bound.
+#include "../reading/ReadingFixture.h"
+#include "core/ScreenRegistry.h"
+#include "core/startup.h"
+#include "platform/PageView.h"
+#include "platform/RichTextBox.h"
+#include "platform/SafeFile.h"
+#include "reading/rcmc.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace readingfixture;
+
+namespace {
+
+// A whole second is plenty for any of these; the faults they guard against
+// block for ever or run for minutes.
+constexpr qint64 kBoundMs = 5000;
+
+void makeSpecial(const QString& kind, const QString& path) {
+    QFile::remove(path);
+    if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    else if (kind == "link to /dev/zero") QVERIFY(QFile::link("/dev/zero", path));
+    else if (kind == "directory") QVERIFY(QDir().mkpath(path));
+}
+
+QString labelText(const QString& screen, const QString& name) {
+    auto* l = childAs<QLabel>(screen, name);
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+
+QByteArray nested(const QByteArray& open, const QByteArray& close, int depth) {
+    return "<html><body>" + open.repeated(depth) + "text" + close.repeated(depth) + "</body></html>";
+}
+
+}   // namespace
+
+class SpecialFilesTest : public QObject {
+    Q_OBJECT
+    QString startDir_;
+
+private slots:
+    void initTestCase() { startDir_ = QDir::currentPath(); }
+    void init() { resetAll(); }
+    void cleanup() {
+        QDir::setCurrent(startDir_);
+        resetAll();
+    }
+
+    void safeFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "link to /dev/zero";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("missing") << "missing";
+    }
+    void safeFile() {
+        QFETCH(QString, kind);
+        FixtureDir dir;
+        const QString path = dir.path() + "some.txt";
+        makeSpecial(kind, path);
+        QByteArray bytes("kept");
+        QVERIFY(!SafeFile::readAll(path, bytes));
+        QCOMPARE(bytes, QByteArray("kept"));
+        QFile f;
+        QVERIFY(!SafeFile::open(f, path));
+        QVERIFY(!f.isOpen());
+    }
+
+    void boundsAndLines() {
+        FixtureDir dir;
+        dir.write("a.txt", "one\r\ntwo\rthree\nfour");
+        QByteArray bytes;
+        QVERIFY(!SafeFile::readAll(dir.path() + "a.txt", bytes, 10));   // past the bound
+        QVERIFY(SafeFile::readAll(dir.path() + "a.txt", bytes, 19));
+        QList<QByteArray> lines;
+        QVERIFY(SafeFile::readLines(dir.path() + "a.txt", lines));
+        QCOMPARE(lines, (QList<QByteArray>{"one", "two", "three", "four"}));
+        QVERIFY(QFile::link(dir.path() + "a.txt", dir.path() + "b.txt"));   // a link to a file is fine
+        QVERIFY(SafeFile::readLines(dir.path() + "b.txt", lines));
+        QCOMPARE(lines.size(), 4);
+    }
+
+    // Each special file in each place the program reads one.
+    void specialFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("role");
+        for (const char* kind : {"pipe", "link to /dev/zero", "directory"})
+            for (const char* role : {"data file", "reading text", "page", "help page", "help twin"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 as %2").arg(kind, role))) << kind << role;
+    }
+    void specialFiles() {
+        QFETCH(QString, kind);
+        QFETCH(QString, role);
+        ReadingData data({{"101", "rcmc101", "rcmc101q", "ABCD"}});
+        data.dir.write("helpgen.rtf", "{\\rtf1\\ansi The exam.\\par}");
+        data.dir.write("helpgen.txt", "The exam.\r\n");
+        QElapsedTimer timer;
+        timer.start();
+
+        if (role == "data file") {
+            makeSpecial(kind, data.path() + "pracrcmc.dat");
+            QDir::setCurrent(data.path());
+            startSystem();
+            Fakes& f = installFakes();
+            click(child("Intro", "lblPrac"));
+            click(child("Practype", "lblrcmc"));
+            click(child("Pracchoice", "lblEx1"));
+            QVERIFY(f.beeper->count >= 1);
+            QVERIFY(!Screens::find("rcmc"));
+            QVERIFY(screenVisible("Pracchoice"));
+        } else if (role == "reading text") {
+            makeSpecial(kind, data.path() + "rcmc101.rtf");
+            Fakes& f = resetAll();
+            registerStubScreen("Pracchoice");
+            enterPractice(data.path(), 1);
+            auto* s = Screens::get<rcmc>();
+            s->showModeless();
+            QVERIFY(s->loadFailed());
+            QCOMPARE(f.beeper->count, 1);
+            QCOMPARE(labelText("rcmc", "lblExid"), QString("ERROR"));
+            QCOMPARE(labelText("rcmc", "lblInstruction"), QString("NO TEXT"));
+        } else if (role == "page") {
+            makeSpecial(kind, data.path() + "rcmc101.htm");
+            PageView view;
+            view.Navigate(data.path() + "rcmc101.htm");
+            QVERIFY(view.pageMissing());
+            QCOMPARE(view.toPlainText(), QString("This page cannot be shown."));
+        } else {
+            makeSpecial(kind, data.path() + (role == "help page" ? "helpgen.rtf" : "helpgen.txt"));
+            QDir::setCurrent(data.path());
+            startSystem();
+            Fakes& f = installFakes();
+            S.Helptopic = 11;
+            Screens::get("info")->showModeless();
+            if (role == "help page") {
+                QCOMPARE(f.beeper->count, 1);
+                QCOMPARE(childAs<RichTextBox>("info", "RichTextBox1")->toPlainText(), QString("ERROR - File not found"));
+            } else {
+                QCOMPARE(f.beeper->count, 0);
+                click(child("info", "Printing"));
+                QCOMPARE(f.beeper->count, 1);
+                QVERIFY(f.printer->events.isEmpty());   // nothing half sent
+            }
+        }
+        QVERIFY2(timer.elapsed() < kBoundMs, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Pages the view refuses before Qt lays them out, and pages it shows.
+    void extremePages_data() {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("50,000 nested elements") << nested("<div>", "</div>", 50000) << false;
+        QTest::newRow("50,000 nested, never closed") << nested("<span>", "", 50000) << false;
+        QTest::newRow("tables twenty deep") << nested("<table><tr><td>", "</td></tr></table>", 20) << false;
+        QTest::newRow("5,000 table cells")
+            << ("<html><body><table>" + QByteArray("<tr><td>a</td><td>b</td></tr>").repeated(2500) + "</table></body></html>")
+            << false;
+        QTest::newRow("past the size bound")
+            << ("<html><body>" + QByteArray("<p>Words of a long page.</p>").repeated(20000) + "</body></html>") << false;
+        QTest::newRow("twenty nested lists") << nested("<ul><li>", "</li></ul>", 20) << true;
+        QTest::newRow("3,000 paragraphs never closed")
+            << ("<html><body>" + QByteArray("<p>A short paragraph.").repeated(3000) + "</body></html>") << true;
+        QTest::newRow("tags inside a comment and a script")
+            << ("<html><head><script>" + QByteArray("<div>").repeated(1000) + "</script></head><body><!-- " +
+                QByteArray("<div>").repeated(1000) + " --><p>text</p></body></html>")
+            << true;
+        QTest::newRow("quoted brackets")
+            << QByteArray("<html><body><p title=\"a > b\"><b>text</b></p><br/><img src=\"x.png\"></body></html>") << true;
+    }
+    void extremePages() {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, shown);
+        FixtureDir dir;
+        dir.write("page.htm", page);
+        PageView view;
+        view.resize(400, 300);
+        view.show();
+        QElapsedTimer timer;
+        timer.start();
+        view.Navigate(dir.path() + "page.htm");
+        QCOMPARE(view.pageMissing(), !shown);
+        QCOMPARE(view.toPlainText() == QString("This page cannot be shown."), !shown);
+        QCOMPARE(PageView::fitsView(page), shown);
+        QVERIFY2(timer.elapsed() < kBoundMs, qPrintable(QString::number(timer.elapsed())));
+    }
+};
+
+QTEST_MAIN(SpecialFilesTest)
+#include "tst_specialfiles.moc"
