@@ -96,6 +96,9 @@ void SentenceEndToEndTest::sentenceConversionRun() {
     QCOMPARE(text("uesc", "Label1"), QStringLiteral("Sentence 5 of 101."));
     QCOMPARE(text("uesc", "Label2"), QStringLiteral("Head 5.......................tail 5.    (WORD5)"));
     QCOMPARE(text("uesc", "lblScore"), QString());
+    QCOMPARE(text("uesc", "lblInstruction"),
+             QStringLiteral("Complete the second sentence so that it means the same as the first, \n"
+                            "using the word given.  (You must not use more than 5 words.)"));
     auto* box = childAs<QLineEdit>("uesc", "Text1");
 
     // The verdict dialog is handed to whatever the step wants done with it.
