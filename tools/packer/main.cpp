@@ -9,6 +9,7 @@
 #include "ArtworkRender.h"
 #include "PageWriter.h"
 #include "SoundSynth.h"
+#include "core/ExerciseTypes.h"
 #include "core/RecordFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedState.h"
@@ -205,7 +206,10 @@ private:
     // Every record of a data file against its rules, then every key's records.
     void checkRules(const QString& dataFile, const std::vector<Packed>& packed) {
         const FileRules* rules = ContentRules::forFile(dataFile);
-        if (!rules) return;
+        if (!rules) {
+            fault(dataFile, QStringLiteral("the packer has no content rules for this data file"));
+            return;
+        }
         const Outputs files(outputs_, content_ + QStringLiteral("/files/"));
         const auto report = [&](const Packed& p, const QString& rule, const Breach& b) {
             auto line = p.lines.find(b.field);
@@ -240,10 +244,12 @@ private:
         for (const QString& name : filesIn(dir, QStringLiteral("*.rec"))) {
             const QString path = dir + QLatin1Char('/') + name;
             const QString dataFile = QFileInfo(name).completeBaseName() + QStringLiteral(".dat");
-            const Layout* layout = layoutForFile(dataFile);
+            // The data files are those the table of exercise types reads.
+            const QStringList known = ExerciseTypes::dataFiles();
+            const Layout* layout = known.contains(dataFile) ? layoutForFile(dataFile) : nullptr;
             if (!layout) {
                 fault(path, QStringLiteral("no data file is called %1 (known: %2)")
-                                .arg(dataFile, dataFileNames().join(QStringLiteral(", "))));
+                                .arg(dataFile, known.join(QStringLiteral(", "))));
                 continue;
             }
             QByteArray bytes;
