@@ -35,14 +35,14 @@ void setUnderline(QLabel* l, bool on) {
 
 compsamples::compsamples() {
     addHeadings();
-    lblInstruct1 = addLabel(QStringLiteral("lblInstruct1"), QString(), QRect(8, 40, 624, 40), 9, false, 0xFFFFFF,
+    lblInstruct1 = addLabel(QStringLiteral("lblInstruct1"), QString(), QRect(8, 38, 624, 46), 8.25, false, 0xFFFFFF,
                             Qt::AlignLeft | Qt::AlignTop);
     lblInstruct1->setTextFormat(Qt::PlainText);
     rtfTitle = new RichTextBox(this);
     prepareControl(rtfTitle, QStringLiteral("rtfTitle"));
-    rtfTitle->setGeometry(QRect(8, 82, 624, 72));
+    rtfTitle->setGeometry(QRect(8, 86, 624, 62));
     rtfTitle->setReadOnly(true);
-    lblHereis = addLabel(QStringLiteral("lblHereis"), QString(), QRect(8, 158, 372, 18), 8.25, true, 0xFFFFFF);
+    lblHereis = addLabel(QStringLiteral("lblHereis"), QString(), QRect(8, 150, 380, 26), 8.25, false, 0xFFFFFF);
     lblHereis->setTextFormat(Qt::PlainText);
     rtfSample = new RichTextBox(this);
     prepareControl(rtfSample, QStringLiteral("rtfSample"));

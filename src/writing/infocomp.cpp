@@ -80,20 +80,33 @@ int infocomp::sampleTopic(int topic) { return topic >= 23 && topic <= 28 ? topic
 void infocomp::Form_Load() {
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);
-    Buttonsoff();
-    Labelsoff();
-    Labelslow();
     lblHead1->setText(QStringLiteral("About Writing").toUpper());
     imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
     imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
     setForeColor(lblHead1, 0x400000);
     for (int k = 1; k <= 11; ++k) topics_[std::size_t(k)]->setText(captionOf(k));
+    showTopic();
+}
+
+void infocomp::showTopic() {
+    Buttonsoff();
+    Labelsoff();
+    Labelslow();
+    lblCurrent->clear();
     Showoption();
     Seehelp();
     Showchoice();
     // A topic outside the page list (left by the samples or the main help)
     // shows the general page: name it.
     if (lblCurrent->text().isEmpty()) lblCurrent->setText(captionOf(1));
+}
+
+void infocomp::setVisible(bool visible) {
+    if (visible && isVisible()) {
+        if (samplesOnTop_) samplesOnTop_ = false;
+        else showTopic();
+    }
+    Screen::setVisible(visible);
 }
 
 void infocomp::Buttonsoff() {
@@ -158,8 +171,12 @@ void infocomp::Label10_Click() {
     S.Helptopic = sampleTopic(S.Helptopic);
     Showchoice();
     S.Samplesmode = true;
-    if (Screen* menu = Screens::get(QStringLiteral("compoptionsample"))) menu->showModeless();
-    else beep();
+    if (Screen* menu = Screens::get(QStringLiteral("compoptionsample"))) {
+        samplesOnTop_ = true;
+        menu->showModeless();
+    } else {
+        beep();
+    }
 }
 
 void infocomp::Label11_Click() {

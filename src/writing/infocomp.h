@@ -36,6 +36,10 @@ public:
 
     MenuLabel* topicLabel(int k) const { return topics_[std::size_t(k)]; }
 
+    // Asked for again while open, it starts afresh at the topic of the new
+    // request; uncovered by the samples menu it opened, it stays as it was.
+    void setVisible(bool visible) override;
+
     QPointer<QLabel> lblHead1, imgHead1, imgHeadshadow1, lblCurrent, lblPrint, lblQuit;
     QPointer<RichTextBox> RichTextBox1;
     QPointer<PictureButton> Printing, Quit;
@@ -45,6 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showTopic();
     void topic_Click(int k);
     void Label10_Click();
     void Label11_Click();
@@ -52,4 +57,5 @@ private:
     void Quit_MouseUp();
 
     std::array<MenuLabel*, 12> topics_{};   // Label1..Label11
+    bool samplesOnTop_ = false;
 };

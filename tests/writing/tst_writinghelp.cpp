@@ -66,6 +66,7 @@ private slots:
     void fromTheMainMenuToTheSamplesAndBack();
     void pageFollowsTheTopic_data();
     void pageFollowsTheTopic();
+    void askedAgainWhileOpen();
     void sampleTopics_data();
     void sampleTopics();
     void agreement_data();
@@ -229,6 +230,22 @@ void WritingHelpTest::pageFollowsTheTopic() {
     hover(childAs<RichTextBox>("infocomp", "RichTextBox1")->viewport());
     QVERIFY(!lit("infocomp", label));
     QTEST(text("infocomp", "lblCurrent"), "current");
+}
+
+void WritingHelpTest::askedAgainWhileOpen() {
+    writeStartValues(dir->path());
+    S.Helptopic = 23;
+    Screens::get("infocomp")->showModeless();
+    QCOMPARE(text("infocomp", "lblCurrent"), QString("Narrative"));
+    // Help of another writing screen while the help is still open.
+    S.Helptopic = 25;
+    S.Helpname = "helpwrite";
+    Screens::get("infocomp")->showModeless();
+    QCOMPARE(S.Helpname, QString("helprep"));
+    QCOMPARE(text("infocomp", "lblCurrent"), QString("Report"));
+    QVERIFY(lit("infocomp", "Label5"));
+    QVERIFY(!lit("infocomp", "Label3"));
+    QVERIFY(page("infocomp").contains("Page helprep."));
 }
 
 void WritingHelpTest::sampleTopics_data() {
