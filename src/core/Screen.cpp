@@ -111,9 +111,33 @@ void Screen::Form_Resize() {
             // a drop-down keeps the height its list gives it
             w->setGeometry(left, top, wd, w->height());
         } else {
-            w->setGeometry(left, top, wd, qRound(H * p.HeightRatio));
+            QRect box(left, top, wd, qRound(H * p.HeightRatio));
+            QSize picture;
+            if (keepsProportions(w, p, picture) && !box.isEmpty()) {
+                // A picture drawn to its box's proportions (a logo, a cup, a
+                // mark) keeps them in a stretched window, centred in its box.
+                const QSize fitted = picture.scaled(box.size(), Qt::KeepAspectRatio);
+                box = QRect(box.x() + (box.width() - fitted.width()) / 2,
+                            box.y() + (box.height() - fitted.height()) / 2, fitted.width(), fitted.height());
+            }
+            w->setGeometry(box);
         }
     }
+}
+
+bool Screen::keepsProportions(QWidget* w, const ControlPosition& p, QSize& picture) const {
+    auto* label = qobject_cast<QLabel*>(w);
+    if (!label || !label->hasScaledContents() || qobject_cast<PictureButton*>(w)) return false;
+    const QPixmap pm = label->pixmap();
+    if (pm.isNull() || pm.height() == 0) return false;
+    // Backgrounds and panels fill the window whatever its shape.
+    if (p.WidthRatio > 0.9f && p.HeightRatio > 0.9f) return false;
+    const double boxW = p.WidthRatio * design_.width(), boxH = p.HeightRatio * design_.height();
+    if (boxW <= 0 || boxH <= 0) return false;
+    const double shape = double(pm.width()) / pm.height(), box = boxW / boxH;
+    if (qAbs(shape / box - 1.0) > 0.03) return false;
+    picture = pm.size();
+    return true;
 }
 
 void Screen::resizeEvent(QResizeEvent* e) {

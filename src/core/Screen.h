@@ -100,6 +100,9 @@ protected:
     std::vector<std::pair<QPointer<QWidget>, ControlPosition>> Positions;
 
 private:
+    // A picture label whose box has the picture's proportions at design size.
+    bool keepsProportions(QWidget* w, const ControlPosition& p, QSize& picture) const;
+
     QSize design_;
     std::vector<QPointer<PictureButton>> wayOut_;
 };

@@ -169,6 +169,21 @@ private slots:
         QVERIFY(near(box.center(), exit->rect().center()));
     }
 
+    // The logo of an exercise screen keeps its shape too.
+    void logoKeepsItsShape() {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblrcmc"));
+        click(child("Pracchoice", "lblEx1"));
+        Screen* exercise = screen("rcmc");
+        QVERIFY(exercise && exercise->isVisible());
+        QWidget* logo = child("rcmc", "logo");
+        const double shape = double(logo->width()) / logo->height();
+        exercise->resize(1200, 480);
+        QVERIFY(qAbs(double(logo->width()) / logo->height() - shape) < 0.1);
+        exercise->resize(640, 960);
+        QVERIFY(qAbs(double(logo->width()) / logo->height() - shape) < 0.1);
+    }
+
     // The keyboard focus shows: a menu item lights as under the pointer, a
     // picture button gets a ring.
     void focusShows() {
