@@ -6,6 +6,7 @@
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
+#include "platform/Services.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +22,7 @@ ueec::ueec() : UeTextScreen(9) {
     lblInstruction->setWordWrap(true);
     lblInstruction->setFont(screenFont(7.5, true));
     Label16 = addLabel(QStringLiteral("Label16"), QString(), QRect(192, 70, 433, 22), 9.75, true, white);
+    Label16->setTextFormat(Qt::PlainText);
     lblSeecorrect = addLabel(QStringLiteral("lblSeecorrect"), QStringLiteral("Correct answers"),
                              QRect(8, 70, 170, 22), 8.25, true, white);
     lblSeecorrect->hide();
@@ -44,6 +46,7 @@ ueec::ueec() : UeTextScreen(9) {
         connect(check, &QCheckBox::toggled, this, [this, k](bool on) { Tickline(k, on); });
         ticks << check;
         lines << addLabel(QStringLiteral("lbl%1").arg(k), QString(), QRect(194, y, 440, 19), 8.25, true, white);
+        lines.last()->setTextFormat(Qt::PlainText);   // a line of the passage is shown as it stands
     }
     lblScore = addLabel(QStringLiteral("lblScore"), QString(), QRect(8, 416, 300, 22), 9.75, true, white);
     lblScore->hide();
@@ -83,7 +86,9 @@ void ueec::runLoadSteps() {
 
     QStringList passage;
     if (rec_.Textfile.isEmpty()) {
-        // Shown over this screen once it is up; the load goes on with no passage.
+        // The screen beeps here; the message (which beeps too) is shown over
+        // this screen once it is up. The load goes on with no passage.
+        beep();
         noFileName_ = true;
     } else {
         const QString stem = safeStem(rec_.Textfile);

@@ -23,6 +23,7 @@ uewbx::uewbx() : UeTextScreen(10) {
         const int y = rowTop(k);
         rowLabels << addLabel(QStringLiteral("Label%1").arg(k), QStringLiteral("%1.").arg(k), QRect(262, y, 104, 19),
                               8.25, true, white);
+        rowLabels.last()->setTextFormat(Qt::PlainText);   // the word given, as it stands
         QLineEdit* box = addBox(QStringLiteral("Text%1").arg(k), QRect(367, y, 113, 19));
         boxes << box;
         wrongMarks << addWrongMark(QStringLiteral("Image%1").arg(k), QRect(487, y + 1, 17, 17));
