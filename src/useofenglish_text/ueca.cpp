@@ -28,8 +28,10 @@ ueca::ueca() : UeTextScreen(6) {
                        true, white);
     for (int k = 1; k <= 15; ++k) {
         const int y = rowTop(k);
-        rowLabels << addLabel(QStringLiteral("Label%1").arg(k), QStringLiteral("%1.").arg(k), QRect(312, y, 30, 21),
-                              8.25, true, white, Qt::AlignRight | Qt::AlignVCenter);
+        // Set at the top of its row, level with the list's text: the list keeps
+        // its own height when the screen grows, the label does not.
+        rowLabels << addLabel(QStringLiteral("Label%1").arg(k), QStringLiteral("%1.").arg(k), QRect(312, y + 3, 30, 18),
+                              8.25, true, white, Qt::AlignRight | Qt::AlignTop);
         auto* combo = new QComboBox(this);
         prepareControl(combo, QStringLiteral("Combo%1").arg(k));
         combo->setGeometry(344, y, 121, 21);
