@@ -137,6 +137,17 @@ void rche::Showanswers() {
     if (S.Maxrche < 4) hideRow4();
 }
 
+void rche::Docheck() {
+    // The answers are collected under the busy pointer, which is back to
+    // normal before the result dialog opens.
+    {
+        BusyPointer busy(this);
+        claimType();
+        collectAnswers();
+    }
+    if (!S.Testing) checkInPractice();
+}
+
 void rche::collectAnswers() {
     ReadingScreen::collectAnswers();
     S.Youranswer[8] = QString();

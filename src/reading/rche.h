@@ -17,6 +17,7 @@ public:
     void Form_Load() override;
 
     void Showanswers() override;
+    void Docheck() override;
 
     // Reorders h[1]..h[n] (n = Numquestions) by a drawn row of the fixed
     // orders and builds Rchekey, in lower case.

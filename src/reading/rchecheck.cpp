@@ -48,6 +48,8 @@ rchecheck::rchecheck() : ResultDialog(QSize(400, 300)) {
     lblSeecorrect = seecorrect->caption();
     lblAgain = tryagain->caption();
     lblBack = back->caption();
+    // The title-bar close and Escape: "Try again", or "Close" where only it is shown.
+    setWayOut({tryagain, back});
 }
 
 void rchecheck::Form_Load() {
