@@ -186,6 +186,7 @@ void Examsection::Showbutton() {
 
 void Examsection::Hidecomment() {
     lblInstruct->show();
+    lblDots->show();
     lblMove->show();
     for (QWidget* w : std::initializer_list<QWidget*>{lblScore, lblComment, lblReview, imgCup, lblYourtime,
                                                       lblTargettime})
@@ -206,7 +207,8 @@ void Examsection::Showscorestories() {
 }
 
 void Examsection::Showcomment() {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblInstruct, lblMove, Check, lblCheck}) w->hide();
+    // The dotted rule goes with the instruction: left, it would run through the cup.
+    for (QWidget* w : std::initializer_list<QWidget*>{lblInstruct, lblDots, lblMove, Check, lblCheck}) w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{lblYourtime, lblTargettime, lblScore, lblComment, lblReview,
                                                       imgCup})
         w->show();
