@@ -47,6 +47,7 @@ ueec::ueec() : UeTextScreen(9) {
         ticks << check;
         lines << addLabel(QStringLiteral("lbl%1").arg(k), QString(), QRect(194, y, 440, 19), 8.25, true, white);
         lines.last()->setTextFormat(Qt::PlainText);   // a line of the passage is shown as it stands
+        lines.last()->setWordWrap(false);             // on its own row: it never runs into the next
     }
     lblScore = addLabel(QStringLiteral("lblScore"), QString(), QRect(8, 416, 300, 22), 9.75, true, white);
     lblScore->hide();
