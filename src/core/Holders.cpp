@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -69,6 +71,41 @@ QPixmap holderPicture(const QString& holder, const QString& name, const QSize& b
         return placeholder();
     }
     return pm;
+}
+
+namespace {
+
+// Lives as a child of its label and picks the picture again on each resize.
+class PictureFollower : public QObject {
+public:
+    PictureFollower(QLabel* label, const QString& holder, const QString& name)
+        : QObject(label), holder_(holder), name_(name) {
+        setObjectName(QStringLiteral("holderPictureFollower"));
+        label->installEventFilter(this);
+    }
+    void pick(QLabel* label) const {
+        const QPixmap pm = holderPicture(holder_, name_, label->size());
+        if (pm.cacheKey() != label->pixmap().cacheKey()) label->setPixmap(pm);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize) pick(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    QString holder_, name_;
+};
+
+} // namespace
+
+void setHolderPicture(QLabel* label, const QString& holder, const QString& name) {
+    if (!label) return;
+    // A label given another picture drops the one that followed it before.
+    delete label->findChild<QObject*>(QStringLiteral("holderPictureFollower"), Qt::FindDirectChildrenOnly);
+    auto* follower = new PictureFollower(label, holder, name);
+    follower->pick(label);
 }
 
 void Loaddarkpics() { load<darkpics>(S.Darkpicsloaded); }

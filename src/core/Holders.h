@@ -11,6 +11,12 @@ QPixmap holderPicture(const QString& holder, const QString& name);
 // covers `box` (see Artwork::picture).
 QPixmap holderPicture(const QString& holder, const QString& name, const QSize& box);
 
+class QLabel;
+// Shows a holder's picture in a label at the size the label needs: the smaller
+// packed file while the label is at (or below) its design size, the larger one
+// once the window grows beyond it. The label follows its own resizes.
+void setHolderPicture(QLabel* label, const QString& holder, const QString& name);
+
 void Loaddarkpics();
 void Loadsounds();
 void Loadbackforpics();

@@ -66,10 +66,10 @@ void Pracchoice::Form_Load() {
     Buttonsoff();
     Labelsoff();
 
-    Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
+    setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
     for (int k = 0; k < 3; ++k) {
-        plates[k]->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1)));
-        shadows[k]->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+        setHolderPicture(plates[k], QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1));
+        setHolderPicture(shadows[k], QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
         setForeColor(heads[k], 0x400000);
     }
     lblSelect1->setText(QStringLiteral("SELECT LEVEL AND EXERCISE"));

@@ -37,8 +37,8 @@ Practype::Practype() { setWindowTitle(QStringLiteral("Exam Trainer")); }
 
 void Practype::Form_Load() {
     Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), QPixmap());
-    addImage(QStringLiteral("Image2"), pct(7.4, 7.9, 34.2, 7.2),
-             holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    setHolderPicture(addImage(QStringLiteral("Image2"), pct(7.4, 7.9, 34.2, 7.2), QPixmap()),
+                     QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
     QLabel* imgHead1 = addImage(QStringLiteral("imgHead1"), pct(6.5, 7.0, 32.9, 6.4), QPixmap());
     lblHead1 = addLabel(QStringLiteral("lblHead1"), QString(), pct(6.5, 8.8, 32.9, 5.5), 6.75, true, 0x400000,
                         Qt::AlignHCenter | Qt::AlignTop);
@@ -67,10 +67,10 @@ void Practype::Form_Load() {
     Buttonsoff();
     setCursor(Qt::ArrowCursor);
     lblInstruct->setText(QStringLiteral("CHOOSE THE TYPE OF EXERCISE"));
-    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue1")));
+    setHolderPicture(imgHead1, QStringLiteral("darkpics"), QStringLiteral("imgBlue1"));
     setForeColor(lblHead1, 0x400000);
     lblHead1->setText(S.Mode >= 0 && S.Mode <= 2 ? S.Modename[S.Mode] : QString());
-    Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
+    setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
     Label1->setText(QStringLiteral("P a p e r   1  ( R e a d i n g )"));
     Label2->setText(QStringLiteral("P a p e r   2"));
     Label3->setText(QStringLiteral("P a p e r   3  ( U s e  o f  E n g l i s h )"));

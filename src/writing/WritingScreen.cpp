@@ -81,5 +81,5 @@ bool WritingScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void WritingScreen::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback")));
+    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"), size()));
 }

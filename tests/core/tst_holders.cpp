@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
@@ -175,6 +176,42 @@ private slots:
         // a released holder is really gone, not only forgotten
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(loadedHolders(), loaded);
+    }
+
+    // A label shows the small file while it is at its design size and the
+    // large one once it grows beyond it, and back; a label given another
+    // picture follows only the new one.
+    void labelPictureFollowsItsSize() {
+        FixtureDir dir;
+        QDir().mkpath(dir.path() + "pictures/darkpics");
+        auto save = [&](const QString& name, int scale, const QSize& size, QColor c) {
+            QImage img(size, QImage::Format_ARGB32);
+            img.fill(c);
+            QVERIFY(img.save(dir.path() + Artwork::fileName("darkpics", name, scale)));
+        };
+        save("imgPosthome", 1, QSize(200, 100), Qt::red);
+        save("imgPosthome", 2, QSize(400, 200), Qt::green);
+        save("imgBlue1", 1, QSize(200, 100), Qt::blue);
+        save("imgBlue1", 2, QSize(400, 200), Qt::yellow);
+        S.Datadir = dir.path();
+        auto colour = [](const QLabel& l) { return l.pixmap().toImage().pixelColor(1, 1); };
+
+        QLabel label;
+        label.resize(200, 100);
+        label.show();
+        setHolderPicture(&label, "darkpics", "imgPosthome");
+        QCOMPARE(colour(label), QColor(Qt::red));
+        label.resize(201, 100);
+        QCOMPARE(colour(label), QColor(Qt::green));
+        label.resize(150, 80);
+        QCOMPARE(colour(label), QColor(Qt::red));
+
+        setHolderPicture(&label, "darkpics", "imgBlue1");
+        QCOMPARE(colour(label), QColor(Qt::blue));
+        label.resize(300, 150);
+        QCOMPARE(colour(label), QColor(Qt::yellow));
+        QCOMPARE(label.findChildren<QObject*>("holderPictureFollower").size(), 1);
+        Artwork::forget("darkpics");
     }
 
     void loadsoundsOnce() {
