@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QImageReader>
+#include <QThreadPool>
 #include <algorithm>
 #include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 using namespace art;
@@ -153,6 +155,13 @@ QHash<QString, QPixmap>*& cache() {
     return c;
 }
 
+// Packed files being read on a worker thread, by the same key. A null image
+// means the file could not be read (the picture is then drawn).
+QHash<QString, std::shared_future<QImage>>& pending() {
+    static QHash<QString, std::shared_future<QImage>> p;
+    return p;
+}
+
 QString pictureKey(const QString& holder, const QString& name, int scale) {
     return holder + QLatin1Char('/') + name + QLatin1Char('@') + QString::number(scale);
 }
@@ -169,7 +178,13 @@ QPixmap load(const Entry& e, int scale) {
     const QString key = pictureKey(e.holder, e.name, scale);
     auto& c = *cache();
     if (auto it = c.constFind(key); it != c.constEnd()) return *it;
-    QImage img(dataFolder() + Artwork::fileName(e.holder, e.name, scale));
+    QImage img;
+    if (auto it = pending().find(key); it != pending().end()) {
+        img = it->get();
+        pending().erase(it);
+    } else {
+        img.load(dataFolder() + Artwork::fileName(e.holder, e.name, scale));
+    }
     if (img.isNull()) img = scale == 2 ? e.draw() : halved(e.draw());
     const QPixmap pm = QPixmap::fromImage(std::move(img));
     c.insert(key, pm);
@@ -186,13 +201,10 @@ QPixmap Artwork::picture(const QString& holder, const QString& name) {
 QPixmap Artwork::picture(const QString& holder, const QString& name, const QSize& box) {
     const Entry* e = catalogue().find(holder, name);
     if (!e) return QPixmap();
-    // The small file tells its size without being read.
-    const QString key = pictureKey(holder, name, 1);
-    QSize small;
-    if (auto it = cache()->constFind(key); it != cache()->constEnd()) small = it->size();
-    else small = QImageReader(dataFolder() + fileName(holder, name, 1)).size();
-    if (!small.isValid()) small = load(*e, 2).size() / 2;
-    return small.width() >= box.width() && small.height() >= box.height() ? load(*e, 1) : load(*e, 2);
+    // At its design size a window needs no more than the small file; the
+    // large one is read only once the box outgrows it.
+    const QPixmap small = load(*e, 1);
+    return small.width() >= box.width() && small.height() >= box.height() ? small : load(*e, 2);
 }
 
 QImage Artwork::draw(const QString& holder, const QString& name, int scale) {
@@ -212,6 +224,33 @@ void Artwork::forget(const QString& holder) {
     for (auto it = cache()->begin(); it != cache()->end();) {
         if (it.key().startsWith(prefix)) it = cache()->erase(it);
         else ++it;
+    }
+    for (auto it = pending().begin(); it != pending().end();) {
+        if (it.key().startsWith(prefix)) {
+            it->wait();
+            it = pending().erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Artwork::prefetch(const QString& holder, const QString& name, bool large) {
+    if (!catalogue().find(holder, name)) return;
+    for (int scale : {1, 2}) {
+        if (scale == 2 && !large) break;
+        const QString key = pictureKey(holder, name, scale);
+        if (cache()->contains(key) || pending().contains(key)) continue;
+        auto job = std::make_shared<std::promise<QImage>>();
+        pending().insert(key, job->get_future().share());
+        const QString file = dataFolder() + fileName(holder, name, scale);
+        QThreadPool::globalInstance()->start([job, file] {
+            try {
+                job->set_value(QImage(file));
+            } catch (...) {
+                job->set_value(QImage());
+            }
+        });
     }
 }
 

@@ -20,6 +20,13 @@ public:
     // a background shown in a window of its design size needs no more.
     static QPixmap picture(const QString& holder, const QString& name, const QSize& box);
 
+    // Starts reading the packed file of a picture on a worker thread: the
+    // small one, and the large one too for a window grown beyond its design
+    // size. The next picture() of it takes what was read, so a screen's
+    // pictures decode while the screen is still being built. Nothing happens
+    // for a picture read before or being read.
+    static void prefetch(const QString& holder, const QString& name, bool large = false);
+
     static bool has(const QString& holder, const QString& name);
     // Names of a holder's pictures, in a stable order (buttons: normal, roll, down).
     static QStringList names(const QString& holder);

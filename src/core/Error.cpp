@@ -11,6 +11,7 @@
 
 Error::Error() : Screen(QSize(300, 184)) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback"));
     setFixedSize(designSize());
 }
 
@@ -40,8 +41,3 @@ void Error::Buttonsoff() {
 
 void Error::imgContinue_MouseUp() { Screens::destroy(this); }
 
-void Error::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback"), size()));
-}

@@ -14,7 +14,6 @@ public:
     void Buttonsoff() override;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void imgContinue_MouseUp();

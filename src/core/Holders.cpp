@@ -1,4 +1,5 @@
 #include "Holders.h"
+#include "ScreenPlacement.h"
 #include "Artwork.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
@@ -84,7 +85,7 @@ public:
         label->installEventFilter(this);
     }
     void pick(QLabel* label) const {
-        const QPixmap pm = holderPicture(holder_, name_, label->size());
+        const QPixmap pm = holderPicture(holder_, name_, label->size() * label->devicePixelRatioF());
         if (pm.cacheKey() != label->pixmap().cacheKey()) label->setPixmap(pm);
     }
 
@@ -100,10 +101,20 @@ private:
 
 } // namespace
 
+void prefetchPictures(const QString& holder, const QStringList& names) {
+    const QSize size = ScreenPlacement::fullSize();
+    const bool large = size.width() > 640 || size.height() > 480;
+    for (const QString& name : names) Artwork::prefetch(holder, name, large);
+}
+
 void setHolderPicture(QLabel* label, const QString& holder, const QString& name) {
     if (!label) return;
     // A label given another picture drops the one that followed it before.
     delete label->findChild<QObject*>(QStringLiteral("holderPictureFollower"), Qt::FindDirectChildrenOnly);
+    if (name.isEmpty()) {
+        label->clear();
+        return;
+    }
     auto* follower = new PictureFollower(label, holder, name);
     follower->pick(label);
 }

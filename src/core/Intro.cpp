@@ -34,7 +34,10 @@ void Intro::setQuitHandler(std::function<void()> handler) {
     quitHandler() = handler ? std::move(handler) : [] { QCoreApplication::exit(0); };
 }
 
-Intro::Intro() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+Intro::Intro() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle"));
+}
 
 void Intro::Form_Load() {
     // The menu stands in a column left of the title picture's emblem.
@@ -227,8 +230,3 @@ void Intro::closeEvent(QCloseEvent* e) {
     endProgram();
 }
 
-void Intro::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle"), size()));
-}

@@ -27,7 +27,6 @@ public:
 
 protected:
     void Backgroundmove() override;
-    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

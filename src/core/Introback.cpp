@@ -10,6 +10,7 @@
 
 Introback::Introback() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgBackdrop"));
     // The backdrop belongs under the other screens, even after a click on it.
     setWindowFlag(Qt::WindowStaysOnBottomHint, true);
 }
@@ -48,8 +49,3 @@ void Introback::closeEvent(QCloseEvent* e) {
     e->ignore();
 }
 
-void Introback::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBackdrop"), size()));
-}

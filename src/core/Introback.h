@@ -16,7 +16,6 @@ public:
     QLabel* Label3 = nullptr;   // "Menu"
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

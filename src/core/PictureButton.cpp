@@ -36,10 +36,15 @@ void PictureButton::setPictures(const QPixmap& normal, const QPixmap& roll, cons
     showLook(look_);
 }
 
+QSize PictureButton::box() const { return size() * devicePixelRatioF(); }
+
 QPixmap PictureButton::picture(Look look) {
-    if (!fetched_[look]) {
+    // A holder picture is picked for the box it fills: the small file at the
+    // design size, the large one in an enlarged window.
+    if (!fetched_[look] || (!holder_.isEmpty() && fetchedFor_[look] != box())) {
         fetched_[look] = true;
-        pictures_[look] = holderPicture(holder_, names_[look]);
+        fetchedFor_[look] = box();
+        pictures_[look] = holderPicture(holder_, names_[look], box());
     }
     return pictures_[look];
 }
@@ -111,6 +116,11 @@ void PictureButton::focusInEvent(QFocusEvent* e) {
 void PictureButton::focusOutEvent(QFocusEvent* e) {
     QLabel::focusOutEvent(e);
     update();
+}
+
+void PictureButton::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    if (!holder_.isEmpty()) showLook(look_);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {

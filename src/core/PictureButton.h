@@ -47,14 +47,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void showLook(Look look);
+    QSize box() const;   // in device pixels
 
     QString holder_;
     QString names_[3];
     QPixmap pictures_[3];
     bool fetched_[3] = {true, true, true};
+    QSize fetchedFor_[3];   // the box each holder picture was picked for
     QPixmap scaled_;      // the shown picture at the size it is painted
     qint64 scaledFrom_ = 0;
     QPointer<QLabel> caption_;

@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QPainter>
 
-Pracchoice::Pracchoice() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+Pracchoice::Pracchoice() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+}
 
 void Pracchoice::Form_Load() {
     const QPixmap none;
@@ -212,7 +215,3 @@ void Pracchoice::Quit_MouseUp() {
     Screens::destroy(this);
 }
 
-void Pracchoice::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"), size()));
-}

@@ -26,7 +26,6 @@ public:
     void Loadform();
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void levelLabel_Click(int k);

@@ -33,7 +33,12 @@ const std::array<TypeRow, 11> typeRows = {{{"", 0},
                                            {"lbluewb", 85.1}}};
 }
 
-Practype::Practype() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+Practype::Practype() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+    prefetchPictures(QStringLiteral("darkpics"), {QStringLiteral("imgPosthome"), QStringLiteral("imgBlue1"),
+                                                  QStringLiteral("imgQuit")});
+}
 
 void Practype::Form_Load() {
     Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), QPixmap());
@@ -140,7 +145,3 @@ void Practype::Quit_MouseUp() {
     if (Intro* menu = Screens::existing<Intro>()) menu->showModeless();
 }
 
-void Practype::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"), size()));
-}

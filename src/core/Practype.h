@@ -20,7 +20,6 @@ public:
     void Gotoprac();
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void typeLabel_MouseMove(int type);

@@ -1,4 +1,5 @@
 #include "ResultDialog.h"
+#include "Artwork.h"
 #include "Colors.h"
 #include "CoreScreens.h"
 #include "Holders.h"
@@ -11,11 +12,10 @@
 
 ResultDialog::ResultDialog(QSize designSize) : Screen(designSize) { setWindowTitle(QStringLiteral("Score")); }
 
-void ResultDialog::setBackground(const QPixmap& background, const QPixmap& panel, const QRect& panelRect) {
-    background_ = background;
-    panel_ = panel;
+void ResultDialog::setPanel(const QRect& panelRect) {
     panelRect_ = panelRect;
-    update();
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+    Artwork::prefetch(QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
 }
 
 QLabel* ResultDialog::addHeading(const QString& name, const QString& text, const QRect& geom, double pointSize,
@@ -81,7 +81,7 @@ void ResultDialog::Buttonsoff() {
 void ResultDialog::showResult(const QString& scoreText, const ResultBand& band) {
     if (lblScore) lblScore->setText(scoreText);
     if (comment) comment->setText(band.comment);
-    if (picture) picture->setPixmap(band.picture.isEmpty() ? QPixmap() : holderPicture(band.holder, band.picture));
+    if (picture) setHolderPicture(picture, band.holder, band.picture);
     S.Scoreband = band.scoreband;
     if (!S.Testing) Playtune(band.scoreband);
 }
@@ -89,13 +89,15 @@ void ResultDialog::showResult(const QString& scoreText, const ResultBand& band) 
 void ResultDialog::closeDialog() { Screens::destroy(this); }
 
 void ResultDialog::paintEvent(QPaintEvent* e) {
-    Q_UNUSED(e);
+    if (panelRect_.isEmpty()) {
+        QPainter(this).fillRect(rect(), bgrColor(0x400000));
+        return;
+    }
+    Screen::paintEvent(e);
     QPainter p(this);
-    if (!background_.isNull()) p.drawPixmap(rect(), background_);
-    else p.fillRect(rect(), bgrColor(0x400000));
-    if (panel_.isNull() || panelRect_.isEmpty()) return;
     const double sx = width() / double(designSize().width()), sy = height() / double(designSize().height());
     const QRect panel(qRound(panelRect_.x() * sx), qRound(panelRect_.y() * sy), qRound(panelRect_.width() * sx),
                       qRound(panelRect_.height() * sy));
-    p.drawPixmap(panel, panel_);
+    p.drawPixmap(panel, holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome"),
+                                      panel.size() * devicePixelRatioF()));
 }

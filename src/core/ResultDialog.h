@@ -39,9 +39,10 @@ public:
     QPointer<QLabel> lblHead, lblScore, comment, picture;
 
 protected:
-    // Whole-dialog background, and a panel drawn over it at panelRect
-    // (design pixels), both scaled with the dialog.
-    void setBackground(const QPixmap& background, const QPixmap& panel = {}, const QRect& panelRect = {});
+    // The dark background over the whole dialog and the panel drawn over it
+    // at panelRect (design pixels), both scaled with the dialog and read at
+    // the size they are painted at when first painted.
+    void setPanel(const QRect& panelRect);
 
     // Builders (geometry in design pixels). The heading, score, comment and
     // picture builders also fill the members above.
@@ -77,7 +78,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QPixmap background_, panel_;
     QRect panelRect_;
     QList<QPointer<PictureButton>> buttons_;
 };

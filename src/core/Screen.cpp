@@ -1,5 +1,7 @@
 #include "Screen.h"
+#include "Artwork.h"
 #include "Colors.h"
+#include "Holders.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
 #include "ScreenPlacement.h"
@@ -14,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -56,6 +59,22 @@ QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& 
     l->setWordWrap(true);
     setForeColor(l, bgr);
     return l;
+}
+
+void Screen::setBackgroundPicture(const QString& holder, const QString& name) {
+    backgroundHolder_ = holder;
+    backgroundName_ = name;
+    // A full screen opens at the size of the one before it; a small one at its own.
+    const QSize opening = ScreenPlacement::isFullScreen(this) ? ScreenPlacement::fullSize() : design_;
+    Artwork::prefetch(holder, name, opening.width() > design_.width() || opening.height() > design_.height());
+    update();
+}
+
+void Screen::paintEvent(QPaintEvent*) {
+    if (backgroundName_.isEmpty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), holderPicture(backgroundHolder_, backgroundName_, size() * devicePixelRatioF()));
 }
 
 QLabel* Screen::addImage(const QString& name, const QRect& geom, const QPixmap& picture) {

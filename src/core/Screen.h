@@ -59,6 +59,11 @@ public:
 
     QSize designSize() const { return design_; }
 
+    // The holder picture painted over the whole window, read at the size the
+    // window has when painted. Set in the constructor, it starts reading the
+    // picture at once (see prefetchPictures), while the screen is built.
+    void setBackgroundPicture(const QString& holder, const QString& name);
+
     // The screen's own way out (Back, Close, Exit, Continue): the first of
     // these buttons that is shown. The title-bar close and, on a dialog,
     // Escape act as a click on it; with none shown the screen is destroyed.
@@ -96,6 +101,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;   // default: the way out
+    void paintEvent(QPaintEvent* e) override;   // the background picture
 
     std::vector<std::pair<QPointer<QWidget>, ControlPosition>> Positions;
 
@@ -104,6 +110,7 @@ private:
     bool keepsProportions(QWidget* w, const ControlPosition& p, QSize& picture) const;
 
     QSize design_;
+    QString backgroundHolder_, backgroundName_;
     std::vector<QPointer<PictureButton>> wayOut_;
 };
 

@@ -46,6 +46,8 @@ namespace ScreenPlacement {
 
 bool isFullScreen(const Screen* s) { return s->designSize() == QSize(640, 480); }
 
+QSize fullSize() { return memory().known ? memory().size : QSize(640, 480); }
+
 void place(Screen* s) {
     if (!shown(s)) return;
     Memory& m = memory();

@@ -4,6 +4,8 @@
 // from (the screen last shown, moved or resized), the very first one centred
 // on the desktop. Small screens (dialogs, the error screen, choosers) keep
 // their size and open centred over the screen that opened them.
+#include <QSize>
+
 class Screen;
 
 namespace ScreenPlacement {
@@ -11,6 +13,8 @@ namespace ScreenPlacement {
 void place(Screen* s);
 // After a screen was shown, moved, resized, activated or hidden.
 void remember(Screen* s);
+// The inside size the next full screen opens at.
+QSize fullSize();
 // A full screen (designed at 640 x 480) rather than a small one.
 bool isFullScreen(const Screen* s);
 // Tests: forget every position, as at start.

@@ -33,7 +33,10 @@ void fitToWidth(QLabel* l) {
 
 }
 
-info::info() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+info::info() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+}
 
 QString info::stemOf(int topic) {
     // Topic 11 is the exam in general; Writing (5) has a help screen of its own.
@@ -82,9 +85,9 @@ void info::Form_Load() {
 
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);
-    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
+    setHolderPicture(imgHead1, QStringLiteral("darkpics"), QStringLiteral("imgBlue2"));
     setForeColor(lblHead1, 0x400000);
-    imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    setHolderPicture(imgHeadshadow1, QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
     lblHead1->setText(QStringLiteral("ABOUT THE EXAM"));
     lblRC->setText(QStringLiteral("PAPER 1 (") + S.Papername[1].toUpper() + QStringLiteral(")"));
     lblComp->setText(QStringLiteral("PAPER 2"));
@@ -221,7 +224,3 @@ bool info::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void info::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

@@ -31,7 +31,6 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -25,7 +25,10 @@ const TextRow rows[] = {
 const char* spare[] = {"Label10", "Label11", "Label12", "Label13", "Label15"};
 }
 
-infoprog::infoprog() { setWindowTitle(QStringLiteral("Exam Trainer")); }
+infoprog::infoprog() {
+    setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+}
 
 void infoprog::Form_Load() {
     QLabel* Image2 = addImage(QStringLiteral("Image2"), pct(0, 0, 100, 100), QPixmap());
@@ -50,11 +53,11 @@ void infoprog::Form_Load() {
     InicializarMatriz();
     S.Helpname = QStringLiteral("helpprog");
     setCursor(Qt::ArrowCursor);
-    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
+    setHolderPicture(imgHead1, QStringLiteral("darkpics"), QStringLiteral("imgBlue2"));
     setForeColor(lblHead1, 0x400000);
-    imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    setHolderPicture(imgHeadshadow1, QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
     lblHead1->setText(QStringLiteral("ABOUT THE PROGRAM"));
-    Image2->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
+    setHolderPicture(Image2, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
     Buttonsoff();
     Gettext();
 }
@@ -94,7 +97,3 @@ void infoprog::Buttonsoff() {
 
 void infoprog::Quit_MouseUp() { Screens::destroy(this); }
 
-void infoprog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

@@ -15,7 +15,6 @@ public:
     void Gettext();
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void Quit_MouseUp();

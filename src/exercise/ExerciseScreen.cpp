@@ -41,6 +41,13 @@ ExerciseScreen::ExerciseScreen(const QString& code, int extype, const SectionSto
 
 void ExerciseScreen::build() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
+    // The pictures of the heading and the buttons decode while the controls are made.
+    prefetchPictures(QStringLiteral("Introback"), {QStringLiteral("imgBlue1"), QStringLiteral("imgBlue2"),
+                                                   QStringLiteral("imgBlue3"), QStringLiteral("imgLightshadow"),
+                                                   QStringLiteral("imgTime")});
+    prefetchPictures(QStringLiteral("Intro"), {QStringLiteral("imgHelp"), QStringLiteral("imgCheck"),
+                                               QStringLiteral("imgPrint"), QStringLiteral("imgQuit")});
 
     // Heading block: three plates with their shadows, the captions on the plates, the logo.
     const QRect plates[3] = {QRect(8, 4, 196, 28), QRect(212, 4, 144, 28), QRect(364, 4, 192, 28)};
@@ -142,12 +149,12 @@ void ExerciseScreen::runLoadSteps() {
 
 void ExerciseScreen::headingPictures() {
     const QString holder = QStringLiteral("Introback");
-    if (logo) logo->setPixmap(holderPicture(holder, QStringLiteral("Logomid")));
-    imgHead1->setPixmap(holderPicture(holder, QStringLiteral("imgBlue1")));
-    imgHead2->setPixmap(holderPicture(holder, QStringLiteral("imgBlue2")));
-    imgHead3->setPixmap(holderPicture(holder, QStringLiteral("imgBlue3")));
-    const QPixmap shadow = holderPicture(holder, QStringLiteral("imgLightshadow"));
-    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()}) s->setPixmap(shadow);
+    if (logo) setHolderPicture(logo, holder, QStringLiteral("Logomid"));
+    setHolderPicture(imgHead1, holder, QStringLiteral("imgBlue1"));
+    setHolderPicture(imgHead2, holder, QStringLiteral("imgBlue2"));
+    setHolderPicture(imgHead3, holder, QStringLiteral("imgBlue3"));
+    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()})
+        setHolderPicture(s, holder, QStringLiteral("imgLightshadow"));
 }
 
 void ExerciseScreen::headingLines() {
@@ -158,7 +165,7 @@ void ExerciseScreen::headingLines() {
 }
 
 void ExerciseScreen::timeBalloonPicture() {
-    imgTimeballoon->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgTimeballoon2")));
+    setHolderPicture(imgTimeballoon, QStringLiteral("Introback"), QStringLiteral("imgTimeballoon2"));
 }
 
 void ExerciseScreen::exerciseLine() {
@@ -482,14 +489,6 @@ void ExerciseScreen::showEvent(QShowEvent* e) {
     }
 }
 
-void ExerciseScreen::paintEvent(QPaintEvent* e) {
-    Q_UNUSED(e);
-    QPainter p(this);
-    // The background at the size the window needs, read when first painted.
-    const QPixmap background = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"), size());
-    if (!background.isNull()) p.drawPixmap(rect(), background);
-    else p.fillRect(rect(), bgrColor(0xF4E6DA));
-}
 
 void ExerciseScreen::watchBackground(QWidget* surface) {
     if (!surface) return;

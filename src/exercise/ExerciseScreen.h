@@ -167,7 +167,6 @@ protected:
     // Pictures of a picture button from a holder, with its caption.
     void setButtonPictures(PictureButton* b, const QString& holder, const QString& picture);
 
-    void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchBackground(QWidget* surface);        // pointer over it: Buttonsoff

@@ -20,8 +20,7 @@ constexpr std::uint32_t midBlue = 0xE7A376;
 }
 
 rc2check::rc2check() : ResultDialog(QSize(400, 300)) {
-    setBackground(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")),
-                  holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")), QRect(10, 10, 380, 280));
+    setPanel(QRect(10, 10, 380, 280));
 
     addHeading(QStringLiteral("lblHead"), QString(), QRect(30, 22, 340, 30), 14, white);
     lblTopdots = addDots(QStringLiteral("lblTopdots"), 34, QRect(30, 54, 340, 16), 9.75, midBlue);

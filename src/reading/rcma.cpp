@@ -85,7 +85,7 @@ QLabel* rcma::statement(int i) const { return i >= 1 && i <= rows ? statements_[
 void rcma::headingPictures() {
     ExerciseScreen::headingPictures();
     // The wide logo of this screen.
-    if (logo) logo->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("Logomidx")));
+    if (logo) setHolderPicture(logo, QStringLiteral("Introback"), QStringLiteral("Logomidx"));
 }
 
 void rcma::runLoadSteps() {

@@ -19,6 +19,7 @@ constexpr std::uint32_t captionColor = 0xDEBFA9;
 
 Examexit::Examexit() : Screen(QSize(312, 213)) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback"));
     setFixedSize(designSize());
 }
 
@@ -65,7 +66,3 @@ void Examexit::closeEvent(QCloseEvent* e) {
     imgAgain_MouseUp();
 }
 
-void Examexit::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback")));
-}

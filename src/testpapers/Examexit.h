@@ -18,7 +18,6 @@ public:
     void imgAgain_MouseUp();   // Return to test
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;   // the title-bar close returns to the test
 
 private:

@@ -91,9 +91,8 @@ void Examsection::Form_Load() {
     auto entry = [](const auto& table, int n) { return n >= 0 && n < int(table.size()) ? table[n] : QString(); };
     headLabels[0]->setText(entry(S.Modename, S.Mode).toUpper());
     headLabels[1]->setText(entry(S.Papername, S.Paper).toUpper());
-    const QPixmap tick = holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgTick"));
     for (int k = 1; k <= 5; ++k) {
-        ticks[k]->setPixmap(tick);
+        setHolderPicture(ticks[k], QStringLiteral("darkpics"), QStringLiteral("imgTick"));
         ticks[k]->hide();
     }
     // 3
@@ -213,7 +212,7 @@ void Examsection::Showcomment() {
                                                       imgCup})
         w->show();
     lblComment->setText(paperComment(S.Finalscore));
-    imgCup->setPixmap(holderPicture(QStringLiteral("checkpics"), paperCup(S.Finalscore)));
+    setHolderPicture(imgCup, QStringLiteral("checkpics"), paperCup(S.Finalscore));
     lblYourtime->setText(QStringLiteral("Your time: %1'").arg(S.Yourtime));
     lblTargettime->setText(QStringLiteral("Target time: %1'").arg(S.Target));
 }

@@ -31,10 +31,10 @@ void TestMenu::addPanel(int headings) {
 }
 
 void TestMenu::panelPictures() {
-    Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
+    setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
     for (int k = 0; k < headPlates.size(); ++k) {
-        headPlates[k]->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1)));
-        headShadows[k]->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+        setHolderPicture(headPlates[k], QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1));
+        setHolderPicture(headShadows[k], QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
         setForeColor(headLabels[k], 0x400000);
     }
 }

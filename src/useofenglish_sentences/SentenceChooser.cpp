@@ -60,6 +60,7 @@ QString SentenceChooser::chooserName(int extype) {
 
 SentenceChooser::SentenceChooser(int extype) : Screen(QSize(489, 456)), extype_(extype == 10 ? 10 : 8) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
 }
 
 void SentenceChooser::Form_Load() {
@@ -105,11 +106,10 @@ void SentenceChooser::Form_Load() {
     Buttonsoff();
     Labelsoff();
     Exlabelsoff();
-    Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
+    setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
     for (int k = 0; k < 3; ++k) {
-        plates[std::size_t(k)]->setPixmap(
-            holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1)));
-        shadows[std::size_t(k)]->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+        setHolderPicture(plates[std::size_t(k)], QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k + 1));
+        setHolderPicture(shadows[std::size_t(k)], QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
         setForeColor(heads[std::size_t(k)], 0x400000);
     }
     heads[0]->setText(nameEntry(S.Modename, S.Mode).toUpper());
@@ -217,7 +217,3 @@ void SentenceChooser::Quit_MouseUp() {
     Screens::destroy(this);
 }
 
-void SentenceChooser::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

@@ -37,7 +37,6 @@ public:
     QPointer<QLabel> lblQuit;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void levelLabel_Click(int k);

@@ -52,6 +52,7 @@ void SentenceReview::open(int extype) {
 
 SentenceReview::SentenceReview(int extype) : extype_(extype == 10 ? 10 : 8) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
     setFocusPolicy(Qt::StrongFocus);
     const bool conversion = extype_ == 8;
 
@@ -143,12 +144,12 @@ SentenceReview::SentenceReview(int extype) : extype_(extype == 10 ? 10 : 8) {
 void SentenceReview::Form_Load() {
     InicializarMatriz();
     Instructionlbl->setText(QStringLiteral("Click on the arrows to review your answers."));
-    logo->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("Logomid")));
-    imgHead1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue1")));
-    imgHead2->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue2")));
-    imgHead3->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue3")));
-    const QPixmap shadow = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightshadow"));
-    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()}) s->setPixmap(shadow);
+    setHolderPicture(logo, QStringLiteral("Introback"), QStringLiteral("Logomid"));
+    setHolderPicture(imgHead1, QStringLiteral("Introback"), QStringLiteral("imgBlue1"));
+    setHolderPicture(imgHead2, QStringLiteral("Introback"), QStringLiteral("imgBlue2"));
+    setHolderPicture(imgHead3, QStringLiteral("Introback"), QStringLiteral("imgBlue3"));
+    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()})
+        setHolderPicture(s, QStringLiteral("Introback"), QStringLiteral("imgLightshadow"));
     for (QLabel* h : {lblHead1.data(), lblHead2.data(), lblHead3.data()}) setForeColor(h, darkBlue);
     lblHead1->setText(nameEntry(S.Modename, S.Mode).toUpper());
     lblHead2->setText(nameEntry(S.Papername, S.Paper).toUpper());
@@ -191,10 +192,10 @@ void SentenceReview::Showanswers() {
     const auto k = std::size_t(q);
     lblAnswer->setText(extype_ == 8 ? S.Itemanswer1[k] : QStringLiteral("Correct answer: ") + S.Itemanswer1[k]);
     if (S.Marked[k]) {
-        Image4->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("right")));
+        setHolderPicture(Image4, QStringLiteral("uepics"), QStringLiteral("right"));
         lblAnswer->hide();
     } else {
-        Image4->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong")));
+        setHolderPicture(Image4, QStringLiteral("uepics"), QStringLiteral("wrong"));
         lblAnswer->show();
     }
 }
@@ -285,9 +286,3 @@ bool SentenceReview::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void SentenceReview::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QPixmap back = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
-    if (!back.isNull()) p.drawPixmap(rect(), back);
-    else p.fillRect(rect(), bgrColor(0x800000));
-}

@@ -56,6 +56,7 @@ void SentenceScreen::open(int extype) {
 
 SentenceScreen::SentenceScreen(int extype) : extype_(extype == 10 ? 10 : 8) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
     setFocusPolicy(Qt::StrongFocus);
     const bool conversion = extype_ == 8;
 
@@ -169,7 +170,7 @@ void SentenceScreen::loadSteps() {
     Buttonsoff();
     continueButton->hide();
     lblContinue->hide();
-    logo->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("Logomid")));
+    setHolderPicture(logo, QStringLiteral("Introback"), QStringLiteral("Logomid"));
     if (conversion) {
         lblInstruction->setText(
             QStringLiteral("Complete the second sentence so that it means the same as the first, \n"
@@ -183,11 +184,11 @@ void SentenceScreen::loadSteps() {
     // The exercise number is kept without its leading zero from here on.
     if (S.Exnumber.startsWith(QLatin1Char('0'))) S.Exnumber = S.Exnumber.right(1);
     lblExid->setText(QStringLiteral("LEVEL ") + S.Level + QStringLiteral("   Exercise ") + S.Exnumber);
-    imgHead1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue1")));
-    imgHead2->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue2")));
-    imgHead3->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgBlue3")));
-    const QPixmap shadow = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightshadow"));
-    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()}) s->setPixmap(shadow);
+    setHolderPicture(imgHead1, QStringLiteral("Introback"), QStringLiteral("imgBlue1"));
+    setHolderPicture(imgHead2, QStringLiteral("Introback"), QStringLiteral("imgBlue2"));
+    setHolderPicture(imgHead3, QStringLiteral("Introback"), QStringLiteral("imgBlue3"));
+    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()})
+        setHolderPicture(s, QStringLiteral("Introback"), QStringLiteral("imgLightshadow"));
     for (QLabel* h : {lblHead1.data(), lblHead2.data(), lblHead3.data()}) setForeColor(h, darkBlue);
     lblHead1->setText(entry(S.Modename, S.Mode).toUpper());
     lblHead2->setText(entry(S.Papername, S.Paper).toUpper());
@@ -352,9 +353,3 @@ bool SentenceScreen::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void SentenceScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QPixmap back = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
-    if (!back.isNull()) p.drawPixmap(rect(), back);
-    else p.fillRect(rect(), bgrColor(0x800000));
-}

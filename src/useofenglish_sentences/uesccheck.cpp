@@ -67,13 +67,12 @@ SentencePracticeView* uesccheck::view() const { return viewObject_ ? view_ : nul
 void uesccheck::Form_Load() {
     InicializarMatriz();
     Loadcheckpics();
-    setBackground(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")),
-                  holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")), QRect(4, 4, 235, 175));
+    setPanel(QRect(4, 4, 235, 175));
     setButtonPictures(seecorrect, QStringLiteral("checkpics"), QStringLiteral("seecorrect"));
     setButtonPictures(continueButton, QStringLiteral("darkpics"), QStringLiteral("imgContinue"));
     setButtonPictures(tryagain, QStringLiteral("checkpics"), QStringLiteral("tryagain"));
-    imgTick->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("imgdarkRight")));
-    imgCross->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("imgDarkwrong")));
+    setHolderPicture(imgTick, QStringLiteral("uepics"), QStringLiteral("imgdarkRight"));
+    setHolderPicture(imgCross, QStringLiteral("uepics"), QStringLiteral("imgDarkwrong"));
     Checkbuttonsoff();
 
     // The question must be one of the series and the type one of the two

@@ -130,11 +130,11 @@ void uescexam::Showanswers() {
     const int k = S.Recno;
     if (k < 1 || k > 10) return;
     if (!S.Markuesc[k]) {
-        Image4->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong")));
+        setHolderPicture(Image4, QStringLiteral("uepics"), QStringLiteral("wrong"));
         lblAnswer->setText(S.Itemanswer1[k]);
         lblAnswer->show();
     } else {
-        Image4->setPixmap(holderPicture(QStringLiteral("uepics"), QStringLiteral("right")));
+        setHolderPicture(Image4, QStringLiteral("uepics"), QStringLiteral("right"));
     }
     Image4->show();
     Showscore();

@@ -58,15 +58,14 @@ void uescfinalscore::open(SentencePracticeView* from) {
 
 void uescfinalscore::Form_Load() {
     InicializarMatriz();
-    setBackground(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")),
-                  holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")), QRect(6, 6, 268, 288));
+    setPanel(QRect(6, 6, 268, 288));
     setButtonPictures(continueButton, QStringLiteral("darkpics"), QStringLiteral("imgQuit"));
     Buttonsoff();
     const auto band = sentencemarking::finalBand(S.Score, S.Numquestions);
     lblScore->setText(QStringLiteral("%1 out of %2").arg(S.Score).arg(S.Numquestions));
     comment->setText(band.comment);
     Loadcheckpics();
-    picture->setPixmap(holderPicture(QStringLiteral("checkpics"), band.picture));
+    setHolderPicture(picture, QStringLiteral("checkpics"), band.picture);
     S.Scoreband = band.band;
     // The dialog exists only in practice: its sound always plays.
     Playtune(S.Scoreband);

@@ -68,7 +68,7 @@ void UeTextScreen::clearMarkingState() {
 
 void UeTextScreen::headingPicturesWithLogo(const QString& logoPicture) {
     ExerciseScreen::headingPictures();
-    if (logo) logo->setPixmap(holderPicture(QStringLiteral("Introback"), logoPicture));
+    if (logo) setHolderPicture(logo, QStringLiteral("Introback"), logoPicture);
 }
 
 void UeTextScreen::printNotOffered() {

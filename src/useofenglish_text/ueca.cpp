@@ -131,8 +131,7 @@ void ueca::Scramble(int k) {
 }
 
 void ueca::Seterrorpictures() {
-    const QPixmap wrong = holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong"));
-    for (QLabel* l : wrongMarks) l->setPixmap(wrong);
+    for (QLabel* l : wrongMarks) setHolderPicture(l, QStringLiteral("uepics"), QStringLiteral("wrong"));
 }
 
 void ueca::Blankcombotexts() {

@@ -62,8 +62,7 @@ void uecb::runLoadSteps() {
     buttonsByMode();
     printNotOffered();
     timeButtonByClock();
-    const QPixmap wrong = holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong"));
-    for (QLabel* l : wrongMarks) l->setPixmap(wrong);
+    for (QLabel* l : wrongMarks) setHolderPicture(l, QStringLiteral("uepics"), QStringLiteral("wrong"));
     Hideerrors();
     Hideanswers();
     for (QLineEdit* b : boxes) b->clear();

@@ -16,8 +16,7 @@ constexpr std::uint32_t white = 0xFFFFFF;
 
 uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
     setWindowTitle(QStringLiteral("Score"));
-    setBackground(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")),
-                  holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")), QRect(8, 8, 366, 331));
+    setPanel(QRect(8, 8, 366, 331));
 
     addHeading(QStringLiteral("lblHead"), QStringLiteral("Score"), QRect(122, 30, 137, 41), 21.75, headColor, false);
     lblTopdots = addDots(QStringLiteral("lblTopdots"), 28, QRect(34, 80, 313, 25), 14.25, dotsColor, true);

@@ -75,10 +75,8 @@ void ueec::runLoadSteps() {
     buttonsByMode();
     printNotOffered();
     timeButtonByClock();
-    const QPixmap wrong = holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong"));
-    for (QLabel* l : wrongMarks) l->setPixmap(wrong);
-    const QPixmap tick = holderPicture(QStringLiteral("uepics"), QStringLiteral("tick1"));
-    for (QLabel* l : tickPictures) l->setPixmap(tick);
+    for (QLabel* l : wrongMarks) setHolderPicture(l, QStringLiteral("uepics"), QStringLiteral("wrong"));
+    for (QLabel* l : tickPictures) setHolderPicture(l, QStringLiteral("uepics"), QStringLiteral("tick1"));
     Hideerrors();
     Hideanswers();
     Clearscreen();

@@ -63,8 +63,7 @@ void uewbx::runLoadSteps() {
     RichTextBox1->show();
     timeBalloonPicture();
     Buttonsoff();
-    const QPixmap wrong = holderPicture(QStringLiteral("uepics"), QStringLiteral("wrong"));
-    for (QLabel* l : wrongMarks) l->setPixmap(wrong);
+    for (QLabel* l : wrongMarks) setHolderPicture(l, QStringLiteral("uepics"), QStringLiteral("wrong"));
     Hideerrors();
     Hideanswers();
     hideCheck();

@@ -100,8 +100,8 @@ void WritingEditor::Form_Load() {
     InicializarMatriz();
     Buttonsoff();
     headingPictures(QStringLiteral("Logosmall"));
-    imgWordballoon->setPixmap(holderPicture(QStringLiteral("comppics"), QStringLiteral("imgWordballoon")));
-    imgTimeballoon->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgTimeballoon1")));
+    setHolderPicture(imgWordballoon, QStringLiteral("comppics"), QStringLiteral("imgWordballoon"));
+    setHolderPicture(imgTimeballoon, QStringLiteral("Introback"), QStringLiteral("imgTimeballoon1"));
     const bool test = !S.Practice && S.Testing;
     showByMode(test);
     setHeadings(tableEntry(S.Modename, S.Mode).toUpper(), tableEntry(S.Papername, S.Paper).toUpper(),

@@ -10,6 +10,7 @@
 
 WritingScreen::WritingScreen(QSize designSize) : Screen(designSize) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
 }
 
 void WritingScreen::addHeadings() {
@@ -33,12 +34,12 @@ void WritingScreen::addHeadings() {
 
 void WritingScreen::headingPictures(const QString& logoPicture) {
     const QString holder = QStringLiteral("Introback");
-    logo->setPixmap(holderPicture(holder, logoPicture));
-    imgHead1->setPixmap(holderPicture(holder, QStringLiteral("imgBlue1")));
-    imgHead2->setPixmap(holderPicture(holder, QStringLiteral("imgBlue2")));
-    imgHead3->setPixmap(holderPicture(holder, QStringLiteral("imgBlue3")));
-    const QPixmap shadow = holderPicture(holder, QStringLiteral("imgLightshadow"));
-    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()}) s->setPixmap(shadow);
+    setHolderPicture(logo, holder, logoPicture);
+    setHolderPicture(imgHead1, holder, QStringLiteral("imgBlue1"));
+    setHolderPicture(imgHead2, holder, QStringLiteral("imgBlue2"));
+    setHolderPicture(imgHead3, holder, QStringLiteral("imgBlue3"));
+    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()})
+        setHolderPicture(s, holder, QStringLiteral("imgLightshadow"));
 }
 
 void WritingScreen::setHeadings(const QString& first, const QString& second, const QString& third) {
@@ -79,7 +80,3 @@ bool WritingScreen::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void WritingScreen::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"), size()));
-}

@@ -40,7 +40,6 @@ protected:
     // The pointer over this control resets the button looks (Buttonsoff).
     void watchBackground(QWidget* w);
 
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -33,6 +33,7 @@ QString codeOf(int k) { return QString::fromLatin1(compositionTypes()[std::size_
 
 compoption::compoption(bool samples) : samples_(samples) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     const QPixmap none;
     if (!samples_) Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), none);
     imgHeadshadow1 = addImage(QStringLiteral("imgHeadshadow1"), pct(6.5, 7.0, 34.2, 7.8), none);
@@ -73,12 +74,11 @@ void compoption::Form_Load() {
         Buttonsoff();
         Labelsoff();   // with the type left from an earlier visit
         if (!samples_) S.Comptype.clear();
-        if (Image1) Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
-        imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue1")));
-        imgHead2->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
-        const QPixmap shadow = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
-        imgHeadshadow1->setPixmap(shadow);
-        imgHeadshadow2->setPixmap(shadow);
+        if (Image1) setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
+        setHolderPicture(imgHead1, QStringLiteral("darkpics"), QStringLiteral("imgBlue1"));
+        setHolderPicture(imgHead2, QStringLiteral("darkpics"), QStringLiteral("imgBlue2"));
+        for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data()})
+            setHolderPicture(s, QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
         for (int k = 1; k <= 7; ++k) typeLabels_[std::size_t(k)]->setText(S.Comptaskname[std::size_t(k)]);
         lblInstruct->setText(QStringLiteral("SELECT THE TYPE OF COMPOSITION"));
         QString dots;
@@ -191,7 +191,3 @@ void compoption::closeEvent(QCloseEvent* e) {
     Quit_MouseUp();
 }
 
-void compoption::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

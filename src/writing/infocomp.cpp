@@ -30,6 +30,7 @@ QString captionOf(int k) {
 
 infocomp::infocomp() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     imgHeadshadow1 = addImage(QStringLiteral("imgHeadshadow1"), pct(1.3, 1.7, 31.2, 7.0), QPixmap());
     imgHead1 = addImage(QStringLiteral("imgHead1"), pct(1.3, 1.7, 29.9, 5.7), QPixmap());
     lblHead1 = addLabel(QStringLiteral("lblHead1"), QString(), pct(1.3, 3.4, 29.9, 3.6), 8.25, true, 0x400000,
@@ -81,8 +82,8 @@ void infocomp::Form_Load() {
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);
     lblHead1->setText(QStringLiteral("About Writing").toUpper());
-    imgHead1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue2")));
-    imgHeadshadow1->setPixmap(holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow")));
+    setHolderPicture(imgHead1, QStringLiteral("darkpics"), QStringLiteral("imgBlue2"));
+    setHolderPicture(imgHeadshadow1, QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
     setForeColor(lblHead1, 0x400000);
     for (int k = 1; k <= 11; ++k) topics_[std::size_t(k)]->setText(captionOf(k));
     showTopic();
@@ -232,7 +233,3 @@ bool infocomp::eventFilter(QObject* watched, QEvent* event) {
     return Screen::eventFilter(watched, event);
 }
 
-void infocomp::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"), size()));
-}

@@ -45,7 +45,6 @@ public:
     QPointer<PictureButton> Printing, Quit;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

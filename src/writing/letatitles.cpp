@@ -20,6 +20,7 @@ QString twoDigits(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char
 
 letatitles::letatitles() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     const QPixmap none;
     Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), none);
     const double plateLeft[] = {6.5, 37.6, 62.2};
@@ -67,12 +68,10 @@ void letatitles::Form_Load() {
         Labelsoff();   // with the Level left from before
         S.Letterfile.clear();
         S.Level.clear();
-        Image1->setPixmap(holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgPosthome")));
-        const QPixmap shadow = holderPicture(QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
+        setHolderPicture(Image1, QStringLiteral("darkpics"), QStringLiteral("imgPosthome"));
         for (int k = 1; k <= 3; ++k) {
-            plates_[std::size_t(k)]->setPixmap(
-                holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k)));
-            shadows_[std::size_t(k)]->setPixmap(shadow);
+            setHolderPicture(plates_[std::size_t(k)], QStringLiteral("darkpics"), QStringLiteral("imgBlue%1").arg(k));
+            setHolderPicture(shadows_[std::size_t(k)], QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
         }
         for (QLabel* l : {lblHead1.data(), lblHead2.data(), lblHead3.data()}) setForeColor(l, 0x400000);
         if (!inTable(S.Modename, S.Mode) || !inTable(S.Papername, S.Paper) || !inTable(S.Comptaskname, S.Comptask))
@@ -189,7 +188,3 @@ void letatitles::closeEvent(QCloseEvent* e) {
     Quit_MouseUp();
 }
 
-void letatitles::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

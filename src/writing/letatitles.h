@@ -33,7 +33,6 @@ public:
     QPointer<PictureButton> Quit;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -17,6 +17,7 @@ constexpr std::uint32_t captionColor = 0xDEBFA9;
 
 savethecomp::savethecomp() : Screen(QSize(400, 190)) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     setFixedSize(designSize());
     lblSavecomp = addLabel(QStringLiteral("lblSavecomp"), QString(), QRect(20, 22, 360, 40), 11, true, 0xFFFFFF,
                            Qt::AlignCenter);
@@ -74,7 +75,3 @@ void savethecomp::closeEvent(QCloseEvent* e) {
     Screens::destroy(this);
 }
 
-void savethecomp::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.drawPixmap(rect(), holderPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback")));
-}

@@ -29,7 +29,6 @@ public:
     QPointer<PictureButton> Save, Quit;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -2,6 +2,8 @@
 #include "core/Artwork.h"
 #include "core/Colors.h"
 #include "core/Holders.h"
+#include "core/PictureButton.h"
+#include "core/Screen.h"
 #include "core/backforpics.h"
 #include "core/checkpics.h"
 #include "core/comppics.h"
@@ -181,6 +183,40 @@ private slots:
     // A label shows the small file while it is at its design size and the
     // large one once it grows beyond it, and back; a label given another
     // picture follows only the new one.
+    // A picture read ahead on a worker thread is the packed file, the large
+    // one only when asked for; one without a file is drawn; a screen's
+    // background is read ahead as it is set and painted over the window.
+    void prefetchedPictures() {
+        FixtureDir dir;
+        QDir().mkpath(dir.path() + "pictures/darkpics");
+        auto save = [&](const QString& name, int scale, const QSize& size, QColor c) {
+            QImage img(size, QImage::Format_ARGB32);
+            img.fill(c);
+            QVERIFY(img.save(dir.path() + Artwork::fileName("darkpics", name, scale)));
+        };
+        save("imgDarkback", 1, QSize(320, 240), Qt::red);
+        save("imgDarkback", 2, QSize(640, 480), Qt::green);
+        S.Datadir = dir.path();
+        auto colour = [](const QPixmap& pm) { return pm.toImage().pixelColor(1, 1); };
+
+        Artwork::prefetch("darkpics", "imgDarkback");
+        Artwork::prefetch("darkpics", "imgDarkback");   // once is enough
+        QCOMPARE(colour(Artwork::picture("darkpics", "imgDarkback", QSize(320, 240))), QColor(Qt::red));
+        QCOMPARE(colour(Artwork::picture("darkpics", "imgDarkback", QSize(321, 240))), QColor(Qt::green));
+        Artwork::prefetch("darkpics", "imgBlue1", true);
+        QCOMPARE(Artwork::picture("darkpics", "imgBlue1").toImage(),
+                 QPixmap::fromImage(Artwork::draw("darkpics", "imgBlue1", 2)).toImage());
+        Artwork::prefetch("darkpics", "imgTick");
+        Artwork::forget("darkpics");   // waits for what is still being read
+
+        Artwork::prefetch("darkpics", "imgDarkback");
+        Screen screen(QSize(320, 240));
+        screen.setBackgroundPicture("darkpics", "imgDarkback");
+        screen.resize(320, 240);
+        QCOMPARE(screen.grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+        Artwork::forget("darkpics");
+    }
+
     void labelPictureFollowsItsSize() {
         FixtureDir dir;
         QDir().mkpath(dir.path() + "pictures/darkpics");
@@ -211,6 +247,24 @@ private slots:
         label.resize(300, 150);
         QCOMPARE(colour(label), QColor(Qt::yellow));
         QCOMPARE(label.findChildren<QObject*>("holderPictureFollower").size(), 1);
+        setHolderPicture(&label, "darkpics", QString());
+        QVERIFY(label.pixmap().isNull());
+        QVERIFY(label.findChildren<QObject*>("holderPictureFollower").isEmpty());
+
+        // A picture button picks each look the same way.
+        save("imgQuit", 1, QSize(40, 40), Qt::red);
+        save("imgQuit", 2, QSize(80, 80), Qt::green);
+        save("imgQuitroll", 1, QSize(40, 40), Qt::blue);
+        save("imgQuitroll", 2, QSize(80, 80), Qt::yellow);
+        PictureButton button;
+        button.resize(40, 40);
+        button.show();
+        button.setPictures("darkpics", "imgQuit", "imgQuitroll", "imgQuitdown");
+        QCOMPARE(colour(button), QColor(Qt::red));
+        QCOMPARE(button.picture(PictureButton::Roll).toImage().pixelColor(1, 1), QColor(Qt::blue));
+        button.resize(60, 60);
+        QCOMPARE(colour(button), QColor(Qt::green));
+        QCOMPARE(button.picture(PictureButton::Roll).toImage().pixelColor(1, 1), QColor(Qt::yellow));
         Artwork::forget("darkpics");
     }
 
