@@ -10,6 +10,22 @@ MenuLabel::MenuLabel(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
+void MenuLabel::setText(const QString& text) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(text);
+    setFocusPolicy(policy);
+}
+
+bool MenuLabel::event(QEvent* e) {
+    if (e->type() != QEvent::Polish) return QLabel::event(e);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool done = QLabel::event(e);
+    setFocusPolicy(policy);
+    return done;
+}
+
 void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     try { emit hovered(); } catch (...) { beep(); }
@@ -31,7 +47,7 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
 }
 
 void MenuLabel::focusInEvent(QFocusEvent* e) {
-    QLabel::focusInEvent(e);
+    QWidget::focusInEvent(e);
     // Reached with the keyboard, the item lights as under the pointer. The
     // focus a window hands its first item when it opens shows nothing, so
     // that a menu opens with no item lit.
@@ -44,7 +60,7 @@ void MenuLabel::focusInEvent(QFocusEvent* e) {
 }
 
 void MenuLabel::focusOutEvent(QFocusEvent* e) {
-    QLabel::focusOutEvent(e);
+    QWidget::focusOutEvent(e);
     keyboardFocus_ = false;
     update();
 }

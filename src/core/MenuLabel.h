@@ -9,10 +9,16 @@ class MenuLabel : public QLabel {
     Q_OBJECT
 public:
     explicit MenuLabel(QWidget* parent = nullptr);
+    // The text, laid out as a plain label's. A label that takes the focus
+    // lays out even plain text through a text document, made when the text
+    // is set, when the label is polished and when it gains the focus; a
+    // menu item needs none of it.
+    void setText(const QString& text);
 signals:
     void hovered();
     void clicked();
 protected:
+    bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

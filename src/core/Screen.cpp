@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -272,17 +273,19 @@ void Screen::openModal() {
 }
 
 QFont screenFont(double pointSize, bool bold) {
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char* f : {"Verdana", "DejaVu Sans", "Liberation Sans"})
-            if (families.contains(QString::fromLatin1(f))) return QString::fromLatin1(f);
-        return QString();
-    }();
+    // The first of these that is installed; named rather than looked up, so
+    // that a screen can be built while the font list is still being read.
+    static const QStringList families = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"),
+                                         QStringLiteral("Liberation Sans")};
     QFont f;
-    if (!family.isEmpty()) f.setFamily(family);
+    f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
+}
+
+void readFontsAhead() {
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 BusyPointer::BusyPointer(QWidget* screen) : w_(screen) {
