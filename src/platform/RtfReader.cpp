@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <cstdlib>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -35,9 +36,20 @@ struct CharState {
 
 enum class Dest { Text, Skip, ColorTable, FontTable };
 
+// How a paragraph is laid out: alignment, space before and after it and
+// its line spacing (twips; a negative line spacing is exact, a positive one
+// the least, and with "multiple" it counts in 240ths of a single line).
+struct ParaState {
+    Qt::Alignment align = Qt::AlignLeft;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;
+    bool multiple = false;
+};
+
 struct GroupState {
     CharState chr;
-    Qt::Alignment align = Qt::AlignLeft;
+    ParaState para;
     int uc = 1;
     Dest dest = Dest::Text;
 };
@@ -47,8 +59,8 @@ class Sink {
 public:
     virtual ~Sink() = default;
     virtual void run(const QString& text, const CharState& chr) = 0;
-    virtual void paragraph(Qt::Alignment align) = 0;
-    virtual void finish(Qt::Alignment align) = 0;
+    virtual void paragraph(const ParaState& para) = 0;
+    virtual void finish(const ParaState& para) = 0;
 };
 
 // Font numbers and their names, as the page's font table gives them.
@@ -75,21 +87,35 @@ public:
         if (c.hasColor) f.setForeground(QColor::fromRgb(c.color));
         cursor_.insertText(text, f);
     }
-    void paragraph(Qt::Alignment align) override {
-        setAlign(align);
+    void paragraph(const ParaState& para) override {
+        setFormat(para);
         cursor_.insertBlock();
     }
-    void finish(Qt::Alignment align) override {
-        setAlign(align);
+    void finish(const ParaState& para) override {
+        setFormat(para);
         cursor_.endEditBlock();
     }
 private:
-    void setAlign(Qt::Alignment align) {
+    void setFormat(const ParaState& para) {
+        // Twips to pixels at the 96 dots per inch the text is laid out at.
+        constexpr double twipsPerPixel = 15.0;
         QTextBlockFormat bf = cursor_.blockFormat();
-        if (bf.alignment() != align) {
-            bf.setAlignment(align);
-            cursor_.setBlockFormat(bf);
-        }
+        QTextBlockFormat want = bf;
+        want.setAlignment(para.align);
+        // A page that sets no spacing leaves the blocks as Qt makes them.
+        if (para.spaceBefore || bf.hasProperty(QTextFormat::BlockTopMargin))
+            want.setTopMargin(para.spaceBefore / twipsPerPixel);
+        if (para.spaceAfter || bf.hasProperty(QTextFormat::BlockBottomMargin))
+            want.setBottomMargin(para.spaceAfter / twipsPerPixel);
+        if (para.lineSpacing == 0) {
+            if (bf.hasProperty(QTextFormat::LineHeightType)) want.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        } else if (para.multiple)
+            want.setLineHeight(std::abs(para.lineSpacing) * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        else if (para.lineSpacing < 0)
+            want.setLineHeight(-para.lineSpacing / twipsPerPixel, QTextBlockFormat::FixedHeight);
+        else
+            want.setLineHeight(para.lineSpacing / twipsPerPixel, QTextBlockFormat::MinimumHeight);
+        if (!(want == bf)) cursor_.setBlockFormat(want);
     }
     QTextCursor cursor_;
     const FontTable& fonts_;
@@ -105,14 +131,14 @@ public:
             out.append(ch);
         }
     }
-    void paragraph(Qt::Alignment) override { out.append(QLatin1Char('\n')); }
-    void finish(Qt::Alignment) override {}
+    void paragraph(const ParaState&) override { out.append(QLatin1Char('\n')); }
+    void finish(const ParaState&) override {}
     QString out;
 };
 
 enum class Kw {
     Par, Line, Tab, Bold, Italic, Underline, UnderlineNone, FontSize, Plain, Pard,
-    AlignLeft, AlignCenter, AlignRight, AlignJustify, ColorFore, ColorTable, Red, Green, Blue,
+    AlignLeft, AlignCenter, AlignRight, AlignJustify, SpaceBefore, SpaceAfter, LineSpacing, LineMultiple, ColorFore, ColorTable, Red, Green, Blue,
     Uc, U, Bin, SkipDest, Font, DefaultFont, FontTableDest, Emdash, Endash, Lquote, Rquote, Ldblquote, Rdblquote, Bullet, Space,
 };
 
@@ -126,6 +152,7 @@ const std::unordered_map<std::string_view, Kw>& keywords() {
         {"ulnone", Kw::UnderlineNone},
         {"fs", Kw::FontSize}, {"plain", Kw::Plain}, {"pard", Kw::Pard},
         {"ql", Kw::AlignLeft}, {"qc", Kw::AlignCenter}, {"qr", Kw::AlignRight}, {"qj", Kw::AlignJustify},
+        {"sb", Kw::SpaceBefore}, {"sa", Kw::SpaceAfter}, {"sl", Kw::LineSpacing}, {"slmult", Kw::LineMultiple},
         {"cf", Kw::ColorFore}, {"colortbl", Kw::ColorTable},
         {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
         {"uc", Kw::Uc}, {"u", Kw::U}, {"bin", Kw::Bin},
@@ -179,7 +206,9 @@ public:
             }
         }
         flush();
-        sink_.finish(cur().align);
+        // The last paragraph keeps the layout its text was written in, even
+        // when the groups around it have closed since.
+        sink_.finish(textSincePar_ ? textPara_ : cur().para);
     }
 
 private:
@@ -233,6 +262,8 @@ private:
         if (!pending_.isEmpty() && !(pendingChr_ == cur().chr)) flush();
         if (pending_.isEmpty()) pendingChr_ = cur().chr;
         pending_.append(ch);
+        textPara_ = cur().para;
+        textSincePar_ = true;
     }
 
     void flush() {
@@ -255,7 +286,8 @@ private:
     void paragraph() {
         if (silent() || cur().dest != Dest::Text) return;
         flush();
-        sink_.paragraph(cur().align);
+        sink_.paragraph(cur().para);
+        textSincePar_ = false;
     }
 
     // After a backslash.
@@ -352,11 +384,16 @@ private:
             else if (param > 0) g.chr.halfPoints = int(std::clamp<long>(param, 2, 800));
             break;
         case Kw::Plain: g.chr = CharState{}; break;
-        case Kw::Pard: g.align = Qt::AlignLeft; break;
-        case Kw::AlignLeft: g.align = Qt::AlignLeft; break;
-        case Kw::AlignCenter: g.align = Qt::AlignHCenter; break;
-        case Kw::AlignRight: g.align = Qt::AlignRight; break;
-        case Kw::AlignJustify: g.align = Qt::AlignJustify; break;
+        case Kw::Pard: g.para = ParaState{}; break;
+        case Kw::AlignLeft: g.para.align = Qt::AlignLeft; break;
+        case Kw::AlignCenter: g.para.align = Qt::AlignHCenter; break;
+        case Kw::AlignRight: g.para.align = Qt::AlignRight; break;
+        case Kw::AlignJustify: g.para.align = Qt::AlignJustify; break;
+        // Spacing beyond a page's height is nonsense; it is held to 22 inches.
+        case Kw::SpaceBefore: g.para.spaceBefore = int(std::clamp<long>(param, 0, 31680)); break;
+        case Kw::SpaceAfter: g.para.spaceAfter = int(std::clamp<long>(param, 0, 31680)); break;
+        case Kw::LineSpacing: g.para.lineSpacing = int(std::clamp<long>(param, -31680, 31680)); break;
+        case Kw::LineMultiple: g.para.multiple = on; break;
         case Kw::ColorFore:
             if (param > 0 && param < long(colors_.size()) && colorSet_[std::size_t(param)]) {
                 g.chr.hasColor = true;
@@ -408,6 +445,8 @@ private:
     int skipChars_ = 0;      // characters still to skip after \uN
     QString pending_;
     CharState pendingChr_;
+    ParaState textPara_;         // the layout in force at the last character
+    bool textSincePar_ = false;
     std::vector<QRgb> colors_;
     std::vector<bool> colorSet_;
     int red_ = 0, green_ = 0, blue_ = 0;
@@ -436,13 +475,13 @@ void plainText(const QByteArray& bytes, Sink& sink) {
             if (c == QLatin1Char('\r') && k + 1 < n && text.at(k + 1) == QLatin1Char('\n')) ++k;
             if (!line.isEmpty()) sink.run(line, chr);
             line.clear();
-            sink.paragraph(Qt::AlignLeft);
+            sink.paragraph(ParaState{});
         } else if (c.unicode() >= 0x20 || c == QLatin1Char('\t')) {
             line.append(c);
         }
     }
     if (!line.isEmpty()) sink.run(line, chr);
-    sink.finish(Qt::AlignLeft);
+    sink.finish(ParaState{});
 }
 
 void parseInto(const QByteArray& bytes, Sink& sink, FontTable& fonts) {

@@ -109,6 +109,36 @@ private slots:
         QVERIFY(out.fontWeight() != QFont::Bold && !out.fontItalic() && !out.fontUnderline());
     }
 
+    // Space before and after a paragraph in twips (15 to a pixel), and line
+    // spacing: in 240ths of a line with \slmult1, else at least or (negative)
+    // exactly so many twips; \pard starts afresh.
+    void spacing() {
+        QTextDocument doc;
+        RtfReader::parse(rtf("\\pard\\sb300\\sa150 Spaced\\par"
+                             "\\pard\\sl324\\slmult1 Multiple\\par"
+                             "\\pard\\sl-450 Exact\\par"
+                             "\\pard\\sl360 Least\\par"
+                             "\\pard Plain\\par"
+                             "\\pard\\sa99999999 Huge"),
+                         doc);
+        auto block = [&](const QString& text) {
+            for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+                if (b.text() == text) return b.blockFormat();
+            return QTextBlockFormat();
+        };
+        QCOMPARE(block("Spaced").topMargin(), 20.0);
+        QCOMPARE(block("Spaced").bottomMargin(), 10.0);
+        QCOMPARE(block("Multiple").lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+        QCOMPARE(block("Multiple").lineHeight(), 135.0);
+        QCOMPARE(block("Exact").lineHeightType(), int(QTextBlockFormat::FixedHeight));
+        QCOMPARE(block("Exact").lineHeight(), 30.0);
+        QCOMPARE(block("Least").lineHeightType(), int(QTextBlockFormat::MinimumHeight));
+        QCOMPARE(block("Least").lineHeight(), 24.0);
+        QCOMPARE(block("Plain").lineHeightType(), int(QTextBlockFormat::SingleHeight));
+        QCOMPARE(block("Plain").topMargin(), 0.0);
+        QCOMPARE(block("Huge").bottomMargin(), 31680 / 15.0);
+    }
+
     void fonts() {
         QTextDocument doc;
         RtfReader::parse(rtf("{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fswiss{\\*\\panose 0}Arial;}}"

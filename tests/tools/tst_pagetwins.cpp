@@ -1,5 +1,5 @@
 // A page and its rich-text twin stand side by side on the exercise screens:
-// their body text must come out in the same typeface and size.
+// their body text must come out in the same typeface, size and spacing.
 #include "TestSupport.h"
 #include "platform/RtfReader.h"
 
@@ -12,12 +12,16 @@
 
 namespace {
 
-// The font of the longest paragraph: body text, not a heading.
-QFont bodyFont(const QTextDocument& doc) {
+// The longest paragraph: body text, not a heading.
+QTextBlock bodyBlock(const QTextDocument& doc) {
     QTextBlock longest;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (b.text().size() > longest.text().size()) longest = b;
-    QTextCursor c(longest);
+    return longest;
+}
+
+QFont bodyFont(const QTextDocument& doc) {
+    QTextCursor c(bodyBlock(doc));
     c.movePosition(QTextCursor::NextCharacter);
     QFont f = c.charFormat().font();
     return f.resolve(doc.defaultFont());
@@ -46,6 +50,10 @@ private slots:
         QCOMPARE(QFontInfo(b).family(), QFontInfo(a).family());
         QCOMPARE(b.pointSizeF(), a.pointSizeF());
         QCOMPARE(b.bold(), a.bold());
+        const QTextBlockFormat pageLines = bodyBlock(page).blockFormat(), twinLines = bodyBlock(twin).blockFormat();
+        QCOMPARE(pageLines.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+        QCOMPARE(twinLines.lineHeightType(), pageLines.lineHeightType());
+        QCOMPARE(twinLines.lineHeight(), pageLines.lineHeight());
     }
 };
 

@@ -265,7 +265,8 @@ bool parsePage(const QString& source, Page& page, QString& error, int& errorLine
 
 QByteArray pageToRtf(const Page& page) {
     // The same type as the page beside it: body in the page's serif at
-    // 10.5 points, headings in Arial at the page's sizes, both in its colours.
+    // 10.5 points with its lines 135 % apart, headings in Arial at the page's
+    // sizes, both in its colours.
     QByteArray out =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Georgia;}{\\f1\\fswiss Arial;}}\r\n"
         "{\\colortbl;\\red27\\green27\\blue27;\\red29\\green53\\blue87;}\r\n"
@@ -282,11 +283,11 @@ QByteArray pageToRtf(const Page& page) {
                 out += "\\pard{\\f1\\fs22\\b\\cf2 " + rtfRuns(line.runs) + "}\\par\r\n";
                 break;
             case PageBlock::Bullet:
-                out += "\\pard\\f0\\fs21\\cf1 " + rtfText(QString(kBullet) + QLatin1Char(' ')) + rtfRuns(line.runs) +
-                       "\\par\r\n";
+                out += "\\pard\\sl324\\slmult1\\f0\\fs21\\cf1 " + rtfText(QString(kBullet) + QLatin1Char(' ')) +
+                       rtfRuns(line.runs) + "\\par\r\n";
                 break;
             case PageBlock::Paragraph:
-                out += "\\pard\\f0\\fs21\\cf1 " + rtfRuns(line.runs) + "\\par\r\n";
+                out += "\\pard\\sl324\\slmult1\\f0\\fs21\\cf1 " + rtfRuns(line.runs) + "\\par\r\n";
                 break;
             }
         }
