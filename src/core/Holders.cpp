@@ -76,6 +76,9 @@ QPixmap holderPicture(const QString& holder, const QString& name, const QSize& b
 
 namespace {
 
+// Hidden by the screen itself, not only because the screen is not shown yet.
+bool hiddenForNow(const QWidget* w) { return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide); }
+
 // Lives as a child of its label and picks the picture again on each resize.
 class PictureFollower : public QObject {
 public:
@@ -91,7 +94,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Resize) pick(static_cast<QLabel*>(watched));
+        auto* label = static_cast<QLabel*>(watched);
+        if (e->type() == QEvent::Resize && !hiddenForNow(label)) pick(label);
+        else if (e->type() == QEvent::Show) pick(label);
         return false;
     }
 
@@ -116,7 +121,10 @@ void setHolderPicture(QLabel* label, const QString& holder, const QString& name)
         return;
     }
     auto* follower = new PictureFollower(label, holder, name);
-    follower->pick(label);
+    // A label hidden for now (a balloon, a mark) reads its picture when it is
+    // first shown.
+    if (hiddenForNow(label)) label->clear();
+    else follower->pick(label);
 }
 
 void Loaddarkpics() { load<darkpics>(S.Darkpicsloaded); }

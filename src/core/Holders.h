@@ -19,8 +19,9 @@ void prefetchPictures(const QString& holder, const QStringList& names);
 class QLabel;
 // Shows a holder's picture in a label at the size the label needs: the smaller
 // packed file while the label is at (or below) its design size, the larger one
-// once the window grows beyond it. The label follows its own resizes. An
-// empty name clears the label.
+// once the window grows beyond it. The label follows its own resizes; a
+// label hidden for now gets its picture when it is shown. An empty name
+// clears the label.
 void setHolderPicture(QLabel* label, const QString& holder, const QString& name);
 
 void Loaddarkpics();

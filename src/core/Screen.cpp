@@ -65,6 +65,8 @@ QLabel* Screen::addLabel(const QString& name, const QString& text, const QRect& 
 void Screen::setBackgroundPicture(const QString& holder, const QString& name) {
     backgroundHolder_ = holder;
     backgroundName_ = name;
+    // The picture covers the window: nothing to clear beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !name.isEmpty());
     // A full screen opens at the size of the one before it; a small one at its own.
     const QSize opening = ScreenPlacement::isFullScreen(this) ? ScreenPlacement::fullSize() : design_;
     Artwork::prefetch(holder, name, opening.width() > design_.width() || opening.height() > design_.height());

@@ -247,6 +247,15 @@ private slots:
         label.resize(300, 150);
         QCOMPARE(colour(label), QColor(Qt::yellow));
         QCOMPARE(label.findChildren<QObject*>("holderPictureFollower").size(), 1);
+        // A label the screen has hidden gets its picture when it is shown.
+        QLabel balloon;
+        balloon.resize(200, 100);
+        balloon.hide();
+        setHolderPicture(&balloon, "darkpics", "imgPosthome");
+        QVERIFY(balloon.pixmap().isNull());
+        balloon.show();
+        QCOMPARE(colour(balloon), QColor(Qt::red));
+
         setHolderPicture(&label, "darkpics", QString());
         QVERIFY(label.pixmap().isNull());
         QVERIFY(label.findChildren<QObject*>("holderPictureFollower").isEmpty());
