@@ -2,15 +2,22 @@
 #include "ArtworkPainting.h"
 
 #include "SharedState.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QThreadPool>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
 #include <vector>
+
+#include <sys/mman.h>
 
 using namespace art;
 
@@ -169,6 +176,46 @@ QString pictureKey(const QString& holder, const QString& name, int scale) {
 // The data folder; before start-up has set it, the folder the program runs in.
 QString dataFolder() { return S.Datadir; }
 
+// A packed picture: plain pixels where the packer left them (the small size
+// of a large picture), else a PNG, read as one without asking every image
+// plug-in whether it knows the file (which loads them all). It comes in the
+// form the screen paints, so that making the pixmap copies nothing.
+QImage readPacked(const QString& folder, const QString& holder, const QString& name, int scale) {
+    if (scale == 1) {
+        QImage pixels = Artwork::readPixelFile(folder + Artwork::pixelFileName(holder, name));
+        if (!pixels.isNull()) return pixels;
+    }
+    QFile file;
+    if (!SafeFile::open(file, folder + Artwork::fileName(holder, name, scale))) return QImage();
+    QImageReader reader(&file, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
+    if (img.isNull() || img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32_Premultiplied)
+        return img;
+    return img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+struct PixelHeader {
+    char magic[4];
+    quint32 width, height, format;
+};
+
+// Memory for the pixels, its pages made at once rather than one fault at a
+// time as the rows are filled.
+struct PixelMemory {
+    void* data = nullptr;
+    std::size_t bytes = 0;
+    static void release(void* info) {
+        auto* m = static_cast<PixelMemory*>(info);
+#ifdef MAP_POPULATE
+        munmap(m->data, m->bytes);
+#else
+        std::free(m->data);
+#endif
+        delete m;
+    }
+};
+
 QImage halved(const QImage& drawn) {
     return drawn.scaled(std::max(1, drawn.width() / 2), std::max(1, drawn.height() / 2), Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
@@ -183,7 +230,7 @@ QPixmap load(const Entry& e, int scale) {
         img = it->get();
         pending().erase(it);
     } else {
-        img.load(dataFolder() + Artwork::fileName(e.holder, e.name, scale));
+        img = readPacked(dataFolder(), e.holder, e.name, scale);
     }
     if (img.isNull()) img = scale == 2 ? e.draw() : halved(e.draw());
     const QPixmap pm = QPixmap::fromImage(std::move(img));
@@ -243,15 +290,62 @@ void Artwork::prefetch(const QString& holder, const QString& name, bool large) {
         if (cache()->contains(key) || pending().contains(key)) continue;
         auto job = std::make_shared<std::promise<QImage>>();
         pending().insert(key, job->get_future().share());
-        const QString file = dataFolder() + fileName(holder, name, scale);
-        QThreadPool::globalInstance()->start([job, file] {
+        const QString folder = dataFolder();
+        QThreadPool::globalInstance()->start([job, folder, holder, name, scale] {
             try {
-                job->set_value(QImage(file));
+                job->set_value(readPacked(folder, holder, name, scale));
             } catch (...) {
                 job->set_value(QImage());
             }
         });
     }
+}
+
+QString Artwork::pixelFileName(const QString& holder, const QString& name) {
+    return QStringLiteral("pictures/") + holder + QLatin1Char('/') + name + QStringLiteral(".px");
+}
+
+QByteArray Artwork::pixelFile(const QImage& picture) {
+    const QImage img = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                         : QImage::Format_RGB32);
+    PixelHeader h{{'E', 'T', 'P', 'X'}, quint32(img.width()), quint32(img.height()), quint32(img.format())};
+    QByteArray out(reinterpret_cast<const char*>(&h), sizeof h);
+    for (int y = 0; y < img.height(); ++y)
+        out.append(reinterpret_cast<const char*>(img.constScanLine(y)), qsizetype(img.width()) * 4);
+    return out;
+}
+
+QImage Artwork::readPixelFile(const QString& path) {
+    constexpr quint32 kMaxSide = 8192;
+    QFile file;
+    if (!SafeFile::open(file, path)) return QImage();
+    PixelHeader h{};
+    if (file.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) || std::memcmp(h.magic, "ETPX", 4) != 0)
+        return QImage();
+    const auto format = QImage::Format(h.format);
+    if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide
+        || (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied))
+        return QImage();
+    const qint64 bytes = qint64(h.width) * h.height * 4;
+    if (file.size() != qint64(sizeof h) + bytes) return QImage();
+    auto* memory = new PixelMemory;
+    memory->bytes = std::size_t(bytes);
+#ifdef MAP_POPULATE
+    memory->data = mmap(nullptr, memory->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory->data == MAP_FAILED) memory->data = nullptr;
+#else
+    memory->data = std::malloc(memory->bytes);
+#endif
+    if (!memory->data) {
+        delete memory;
+        return QImage();
+    }
+    if (file.read(static_cast<char*>(memory->data), bytes) != bytes) {
+        PixelMemory::release(memory);
+        return QImage();
+    }
+    return QImage(static_cast<uchar*>(memory->data), int(h.width), int(h.height), int(h.width) * 4, format,
+                  &PixelMemory::release, memory);
 }
 
 bool Artwork::has(const QString& holder, const QString& name) { return catalogue().find(holder, name); }

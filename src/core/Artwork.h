@@ -38,6 +38,17 @@ public:
     // Where the packed file of a picture lies, relative to the data folder.
     static QString fileName(const QString& holder, const QString& name, int scale);
 
+    // The window-sized pictures lie in the data folder a second time at their
+    // small size, as plain pixels that need no decoding, so that a screen's
+    // background is ready sooner: "ETPX", then width, height and the pixel
+    // form (a QImage format, RGB32 or premultiplied ARGB32) as 32-bit numbers
+    // in the machine's byte order, then the rows. A broken or missing one is
+    // passed over for the PNG.
+    static constexpr int kPixelFileArea = 100000;   // pixels from which a picture gets one
+    static QString pixelFileName(const QString& holder, const QString& name);
+    static QByteArray pixelFile(const QImage& picture);
+    static QImage readPixelFile(const QString& path);
+
     // Drops what was read or drawn for a holder (it has been released).
     static void forget(const QString& holder);
 };

@@ -37,6 +37,7 @@ void Intro::setQuitHandler(std::function<void()> handler) {
 Intro::Intro() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle"));
+    prefetchPictures(QStringLiteral("darkpics"), {QStringLiteral("imgQuit")});
 }
 
 void Intro::Form_Load() {

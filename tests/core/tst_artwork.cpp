@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -63,10 +66,78 @@ private slots:
                     QVERIFY2(packed.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32),
                              qPrintable(file + " differs from the drawing"));
                     ++compared;
+                    if (scale != 1 || drawn.width() * drawn.height() < Artwork::kPixelFileArea) continue;
+                    // A large picture lies there as plain pixels too.
+                    const QString pixels = data + Artwork::pixelFileName(holder, name);
+                    const QImage plain = Artwork::readPixelFile(pixels);
+                    QVERIFY2(!plain.isNull(), qPrintable(pixels + " is missing or broken"));
+                    QVERIFY2(plain.convertToFormat(QImage::Format_ARGB32) == drawn.convertToFormat(QImage::Format_ARGB32),
+                             qPrintable(pixels + " differs from the drawing"));
                 }
             }
         }
         QVERIFY(compared > 100);
+    }
+
+    // A pixel file holds exactly its header and rows; anything else is passed
+    // over, and the picture comes from its PNG.
+    void brokenPixelFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QImage img(4, 3, QImage::Format_RGB32);
+        img.fill(Qt::blue);
+        const QByteArray good = Artwork::pixelFile(img);
+        auto withWord = [&](int offset, quint32 value) {
+            QByteArray b = good;
+            std::memcpy(b.data() + offset, &value, 4);
+            return b;
+        };
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header only") << good.left(16);
+        QTest::newRow("wrong mark") << QByteArray("XTPX") + good.mid(4);
+        QTest::newRow("no width") << withWord(4, 0);
+        QTest::newRow("huge height") << withWord(8, 100000);
+        QTest::newRow("unknown form") << withWord(12, quint32(QImage::Format_Indexed8));
+        QTest::newRow("row missing") << good.left(good.size() - 16);
+        QTest::newRow("byte too many") << good + 'x';
+    }
+    void brokenPixelFiles() {
+        QFETCH(QByteArray, bytes);
+        FixtureDir dir;
+        QDir().mkpath(dir.path() + "pictures/Intro");
+        dir.write(Artwork::pixelFileName("Intro", "imgTitle"), bytes);
+        QVERIFY(Artwork::readPixelFile(dir.path() + Artwork::pixelFileName("Intro", "imgTitle")).isNull());
+        QImage png(640, 480, QImage::Format_RGB32);
+        png.fill(Qt::red);
+        QVERIFY(png.save(dir.path() + Artwork::fileName("Intro", "imgTitle", 1)));
+        S.Datadir = dir.path();
+        QCOMPARE(Artwork::picture("Intro", "imgTitle", QSize(640, 480)).toImage().pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    // Written and read back, with and without transparency; the pixel file
+    // comes before the PNG at the small size.
+    void pixelFileRoundTrip() {
+        QImage opaque(5, 2, QImage::Format_RGB32);
+        opaque.fill(QColor(10, 200, 30));
+        QImage clear(3, 3, QImage::Format_ARGB32);
+        clear.fill(QColor(200, 10, 30, 100));
+        for (const QImage& img : {opaque, clear}) {
+            FixtureDir dir;
+            dir.write("p.px", Artwork::pixelFile(img));
+            const QImage back = Artwork::readPixelFile(dir.path() + "p.px");
+            QCOMPARE(back.format(),
+                     img.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            QCOMPARE(back, img.convertToFormat(back.format()));
+        }
+        FixtureDir dir;
+        QDir().mkpath(dir.path() + "pictures/Intro");
+        QImage png(640, 480, QImage::Format_RGB32);
+        png.fill(Qt::red);
+        QVERIFY(png.save(dir.path() + Artwork::fileName("Intro", "imgTitle", 1)));
+        QImage plain(640, 480, QImage::Format_RGB32);
+        plain.fill(Qt::green);
+        dir.write(Artwork::pixelFileName("Intro", "imgTitle"), Artwork::pixelFile(plain));
+        S.Datadir = dir.path();
+        QCOMPARE(Artwork::picture("Intro", "imgTitle", QSize(640, 480)).toImage().pixelColor(5, 5), QColor(Qt::green));
     }
 
     // The small size is the drawing halved, so that both look alike.
@@ -106,6 +177,16 @@ private slots:
         S.Datadir = dir.path();
         QCOMPARE(Artwork::picture("darkpics", "imgTick").toImage().convertToFormat(QImage::Format_ARGB32),
                  Artwork::draw("darkpics", "imgTick", 2).convertToFormat(QImage::Format_ARGB32));
+        // A named pipe in a picture's place is not waited on, read ahead or not.
+        for (const QString& name : {QStringLiteral("imgBlue1"), QStringLiteral("imgBlue2")}) {
+            const QString pipe = dir.path() + Artwork::fileName("darkpics", name, 1);
+            QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            QCOMPARE(mkfifo(QFile::encodeName(dir.path() + Artwork::pixelFileName("darkpics", name)).constData(), 0600), 0);
+        }
+        Artwork::prefetch("darkpics", "imgBlue2");
+        for (const QString& name : {QStringLiteral("imgBlue1"), QStringLiteral("imgBlue2")})
+            QCOMPARE(Artwork::picture("darkpics", name, QSize(1, 1)).toImage().convertToFormat(QImage::Format_ARGB32),
+                     Artwork::draw("darkpics", name, 1).convertToFormat(QImage::Format_ARGB32));
     }
 
     void blurGivesTheSameBytes_data() {
