@@ -9,7 +9,8 @@
 // memory ratios (the children's own maximum resident sizes).
 // Screens: in fresh trainer processes, the time from a click to the next
 // screen shown and painted, along the practice road: "practice exercises",
-// the multiple-choice type, level 1 exercise 1, and back out again.
+// the multiple-choice type, level 1 exercise 1, and back out again; then the
+// first help page, the test-paper menu and the Writing menu.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. Not a test.
 #include "core/startup.h"
 
@@ -143,6 +144,13 @@ double timeClick(const QString& screen, const QString& control, const QString& n
     return painted ? double(t.nsecsElapsed()) / 1e6 : -1;
 }
 
+// Lets what a click started (closing a screen) finish.
+void settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 int childScreens(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -156,6 +164,16 @@ int childScreens(int argc, char** argv) {
         // The level menu's Back uncovers the type menu, which stays open: nothing new to paint.
         if (QWidget* back = findIn("Pracchoice", "Quit")) clickOn(back);
         report("type_menu_back_to_main_menu_ms", timeClick("Practype", "Quit", "Intro"));
+        // The other first openings from the main menu: the help, the test
+        // papers, and the Writing menu.
+        report("about_exam_ms", timeClick("Intro", "lblAbout", "info"));
+        if (QWidget* close = findIn("info", "Quit")) clickOn(close);
+        settle();
+        report("test_papers_ms", timeClick("Intro", "lblTest", "Examtype"));
+        if (QWidget* close = findIn("Examtype", "Quit")) clickOn(close);
+        settle();
+        timeClick("Intro", "lblPrac", "Practype");
+        report("writing_menu_ms", timeClick("Practype", "lblComp", "compoption"));
         std::_Exit(0);
     });
     startSystem();
