@@ -1,6 +1,6 @@
 #include "Holders.h"
-#include "ScreenPlacement.h"
 #include "Artwork.h"
+#include "ScreenPlacement.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
 #include "backforpics.h"
