@@ -191,7 +191,8 @@ void tst_wholepapers::readingPaperFromStartUp() {
 
     startIn(dir.path());
     chooseTest(1, 1);
-    auto random = installScriptedRandom({row(1)});   // headings in order 2 5 4 3 1
+    // Headings in the order 2 5 4 3 1 in this test, 5 4 3 2 1 in the next one.
+    auto random = installScriptedRandom({row(1), row(12)});
     QVERIFY(ticks().isEmpty());
 
     // Headings. Listed A. H2, B. H5, C. H4, D. H3, E. H1: sections 1..4 are E, A, D, C.
@@ -345,6 +346,30 @@ void tst_wholepapers::readingPaperFromStartUp() {
     QCOMPARE(text("Examsection", "Label4"), QStringLiteral("Matching: 9 out of 12"));
     QCOMPARE(text("Examsection", "lblScore"), QStringLiteral("Final score: 76%"));
     QCOMPARE(fakes->sound->played.size(), sounds + 1);
+    QCOMPARE(random->draws, 1);
+
+    // Leaving the test and taking it again starts afresh: the headings are
+    // shuffled anew and the matching boxes are empty.
+    click(child("Examsection", "Quit"));
+    click(child("Examexit", "imgQuit"));
+    QVERIFY(screenVisible("Examnumber"));
+    click(child("Examnumber", "Label1"));
+    QVERIFY(ticks().isEmpty());
+    openSection(1, "rche");
+    QCOMPARE(random->draws, 2);
+    QCOMPARE(text("rche", "alabel"), QStringLiteral("A. H5"));
+    QCOMPARE(text("rche", "Text1"), QString());
+    QVERIFY(box("rche", "Text1")->isEnabled() && !shown("rche", "lblAnswer1"));
+    leave("rche");
+    openSection(4, "rcma");
+    for (const char* name : {"Text1a", "Text2b", "Text4c"}) {
+        QVERIFY2(text("rcma", name).isEmpty(), name);
+        QVERIFY2(box("rcma", name)->isEnabled(), name);
+    }
+    QVERIFY(!shown("rcma", "Label26") && !shown("rcma", "lblScore"));
+    leave("rcma");
+    QCOMPARE(S.Scorercma, 0);
+    QCOMPARE(ticks(), (QList<int>{1, 4}));
     QCOMPARE(fakes->beeper->count, 0);
     QCOMPARE(random->overdraws, 0);
 }
