@@ -345,6 +345,7 @@ void tst_wholepapers::readingPaperFromStartUp() {
     QCOMPARE(textColor(child("Examsection", "Label4")), QColor(Qt::white));
     QCOMPARE(text("Examsection", "Label4"), QStringLiteral("Matching: 9 out of 12"));
     QCOMPARE(text("Examsection", "lblScore"), QStringLiteral("Final score: 76%"));
+    QCOMPARE(text("Examsection", "lblComment"), QStringLiteral("A good pass"));   // the reviews' marking leaves it
     QCOMPARE(fakes->sound->played.size(), sounds + 1);
     QCOMPARE(random->draws, 1);
 
