@@ -2,22 +2,16 @@
 #include "ExerciseTypes.h"
 #include "Colors.h"
 #include "Holders.h"
-#include "LinePrinting.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
 #include "RecordFile.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
-#include "platform/Cp1252.h"
-#include "platform/Printer.h"
 #include "platform/RichTextBox.h"
-#include "platform/SafeFile.h"
 #include "platform/Services.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 const double topicTop[12] = {0, 21.8, 26.4, 31.0, 35.6, 49.2, 61.0, 65.3, 69.5, 73.7, 78.0, 11.9};
@@ -33,10 +27,7 @@ void fitToWidth(QLabel* l) {
 
 }
 
-info::info() {
-    setWindowTitle(QStringLiteral("Exam Trainer"));
-    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
-}
+info::info() = default;
 
 QString info::stemOf(int topic) {
     // Topic 11 is the exam in general; Writing (5) has a help screen of its own.
@@ -53,7 +44,7 @@ void info::Form_Load() {
     for (int k = 1; k <= 11; ++k) {
         MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(),
                                     pct(3.8, topicTop[k], 25.3, 4.2), 9.75);
-        topics[k] = l;
+        topics_[std::size_t(k)] = l;
         connect(l, &MenuLabel::hovered, this, [this, k] { Show(k); });
         if (k == 5) connect(l, &MenuLabel::clicked, this, &info::Label5_Click);
         else connect(l, &MenuLabel::clicked, this, [this, k] { topic_Click(k); });
@@ -64,24 +55,9 @@ void info::Form_Load() {
     QLabel* lblue = addLabel(QStringLiteral("lblue"), QString(), pct(3.8, 55.9, 30.2, 3.6), 9.75, true, 0xDEBFA9);
     lblCurrent = addLabel(QStringLiteral("lblCurrent"), QString(), pct(32.9, 11.9, 64.7, 7.0), 11.25, true,
                           0xDEBFA9, Qt::AlignLeft | Qt::AlignTop);
-    RichTextBox1 = new RichTextBox(this);
-    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(pct(32.9, 16.9, 64.7, 78.2));
-    RichTextBox1->setReadOnly(true);   // nothing typed into the page is ever kept
-    RichTextBox1->viewport()->installEventFilter(this);
-    lblPrint = addLabel(QStringLiteral("lblPrint"), QStringLiteral("Print"), pct(2.5, 96.6, 10.3, 3.6), 8.25, false,
-                        S.Color3, Qt::AlignCenter);
-    Printing = addButton(QStringLiteral("Printing"), pct(3.8, 86.4, 7.8, 10.4), lblPrint, S.Color3);
-    Printing->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgPrint"), QStringLiteral("imgPrintroll"),
-                          QStringLiteral("imgPrintdown"));
+    addPage(pct(32.9, 16.9, 64.7, 78.2));
+    addPrintAndClose(86.4, 96.6, S.Color3);
     connect(Printing, &PictureButton::mouseUp, this, &info::Printtextversion);
-    lblQuit = addLabel(QStringLiteral("lblQuit"), QStringLiteral("Close"), pct(20.3, 96.6, 10.3, 3.6), 8.25, false,
-                       S.Color3, Qt::AlignCenter);
-    Quit = addButton(QStringLiteral("Quit"), pct(21.5, 86.4, 7.8, 10.4), lblQuit, S.Color3);
-    Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
-                      QStringLiteral("imgQuitdown"));
-    connect(Quit, &PictureButton::mouseUp, this, &info::Quit_MouseUp);
-    setWayOut({Quit});
 
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);
@@ -96,8 +72,8 @@ void info::Form_Load() {
         heading->setWordWrap(false);
         fitToWidth(heading);
     }
-    for (int k = 1; k <= 10; ++k) topics[k]->setText(S.Extypename[k]);
-    topics[11]->setText(QStringLiteral("General information"));
+    for (int k = 1; k <= 10; ++k) topics_[std::size_t(k)]->setText(S.Extypename[k]);
+    topics_[11]->setText(QStringLiteral("General information"));
     showTopic();
 }
 
@@ -119,54 +95,17 @@ void info::setVisible(bool visible) {
     Screen::setVisible(visible);
 }
 
-void info::Buttonsoff() {
-    if (Quit) Quit->reset();
-    if (Printing) Printing->reset();
-}
-
-void info::Labelsoff() {
-    S.Hilitecolor = 0xFFFFFF;
-    S.Labelcolor = S.Color3;
-    if (lblQuit) setForeColor(lblQuit, S.Labelcolor);
-    if (lblPrint) setForeColor(lblPrint, S.Labelcolor);
-    Labelslow();
-}
-
-void info::Labelslow() {
-    for (int k = 1; k <= 11; ++k) {
-        if (!topics[k]) continue;
-        setForeColor(topics[k], S.Labelcolor);
-        setBold(topics[k], false);
-    }
-}
-
-void info::Show(int k) {
-    if (S.Overlabel != k) {
-        Labelsoff();
-        S.Overlabel = k;
-    }
-    setForeColor(topics[k], S.Hilitecolor);
-    setBold(topics[k], true);
-}
-
 void info::Showoption() { Show(S.Helptopic >= 1 && S.Helptopic <= 10 ? S.Helptopic : 11); }
 
 void info::Seehelp() {
     if ((S.Helptopic >= 1 && S.Helptopic <= 4) || (S.Helptopic >= 6 && S.Helptopic <= 11))
         S.Helpname = stemOf(S.Helptopic);
-    S.Helptxtfile = S.Dir0 + S.Helpname + QStringLiteral(".txt");
-    Closefile();
-    const bool loaded = RichTextBox1->LoadFile(S.Dir0 + S.Helpname + QStringLiteral(".rtf"));
+    showPage(S.Helpname);
     Showchoice();
-    if (!loaded) {
-        beep();
-        RichTextBox1->setPlainText(QStringLiteral("ERROR - File not found"));
-        setCursor(Qt::ArrowCursor);
-    }
 }
 
 void info::Showchoice() {
-    if (S.Helptopic >= 1 && S.Helptopic <= 11) lblCurrent->setText(topics[S.Helptopic]->text());
+    if (S.Helptopic >= 1 && S.Helptopic <= 11) lblCurrent->setText(topics_[std::size_t(S.Helptopic)]->text());
 }
 
 void info::topic_Click(int k) {
@@ -188,39 +127,3 @@ void info::Label5_Click() {
     if (Screen* old = Screens::find(QStringLiteral("infocomp"))) Screens::destroy(old);
     if (Screen* help = Screens::get(QStringLiteral("infocomp"))) help->showModeless();
 }
-
-void info::Quit_MouseUp() { Screens::destroy(this); }
-
-void info::Printtextversion() {
-    // The twin is read before anything goes to the printer, so that a missing
-    // file leaves no half document behind.
-    // Only a regular file of sensible size: a pipe or device counts as missing.
-    QList<QByteArray> lines;
-    if (!SafeFile::readLines(S.Helptxtfile, lines)) {
-        beep();
-        return;
-    }
-    Printer* printer = services().printer.get();
-    bool ok = printer && Printsetup();
-    if (ok) {
-        printer->setFontSize(10);
-        printer->setBold(false);
-        ok = printer->printLine(QString());
-    }
-    for (const QByteArray& line : lines) {
-        if (!ok) break;
-        ok = printer->printLine(Cp1252::decode(line));
-    }
-    if (ok) ok = printer->endDocument();
-    if (!ok) beep();
-}
-
-bool info::eventFilter(QObject* watched, QEvent* event) {
-    // The pointer over the page puts every topic back to normal.
-    if (RichTextBox1 && watched == RichTextBox1->viewport() && event->type() == QEvent::MouseMove) {
-        Buttonsoff();
-        Labelsoff();
-    }
-    return Screen::eventFilter(watched, event);
-}
-

@@ -2,21 +2,14 @@
 
 #include "core/Colors.h"
 #include "core/Holders.h"
-#include "core/LinePrinting.h"
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
-#include "core/RecordFile.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
-#include "platform/Cp1252.h"
-#include "platform/Printer.h"
 #include "platform/RichTextBox.h"
-#include "platform/SafeFile.h"
 #include "platform/Services.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 QString captionOf(int k) {
@@ -29,8 +22,6 @@ QString captionOf(int k) {
 }
 
 infocomp::infocomp() {
-    setWindowTitle(QStringLiteral("Exam Trainer"));
-    setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     imgHeadshadow1 = addImage(QStringLiteral("imgHeadshadow1"), pct(1.3, 1.7, 31.2, 7.0), QPixmap());
     imgHead1 = addImage(QStringLiteral("imgHead1"), pct(1.3, 1.7, 29.9, 5.7), QPixmap());
     lblHead1 = addLabel(QStringLiteral("lblHead1"), QString(), pct(1.3, 3.4, 29.9, 3.6), 8.25, true, 0x400000,
@@ -49,24 +40,9 @@ infocomp::infocomp() {
     lblCurrent = addLabel(QStringLiteral("lblCurrent"), QString(), pct(34.0, 11.9, 63.6, 4.8), 11.25, true,
                           0xDEBFA9, Qt::AlignLeft | Qt::AlignTop);
     lblCurrent->setTextFormat(Qt::PlainText);
-    RichTextBox1 = new RichTextBox(this);
-    prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(pct(34.0, 16.9, 63.6, 78.2));
-    RichTextBox1->setReadOnly(true);   // nothing typed into the page is ever kept
-    RichTextBox1->viewport()->installEventFilter(this);
-    lblPrint = addLabel(QStringLiteral("lblPrint"), QStringLiteral("Print"), pct(2.5, 96.0, 10.3, 3.6), 8.25, false,
-                        0xDEBFA9, Qt::AlignCenter);
-    Printing = addButton(QStringLiteral("Printing"), pct(3.8, 85.6, 7.8, 10.4), lblPrint, 0xDEBFA9);
-    Printing->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgPrint"), QStringLiteral("imgPrintroll"),
-                          QStringLiteral("imgPrintdown"));
+    addPage(pct(34.0, 16.9, 63.6, 78.2));
+    addPrintAndClose(85.6, 96.0, 0xDEBFA9);
     connect(Printing, &PictureButton::mouseUp, this, &infocomp::Printing_MouseUp);
-    lblQuit = addLabel(QStringLiteral("lblQuit"), QStringLiteral("Close"), pct(20.3, 96.0, 10.3, 3.6), 8.25, false,
-                       0xDEBFA9, Qt::AlignCenter);
-    Quit = addButton(QStringLiteral("Quit"), pct(21.5, 85.6, 7.8, 10.4), lblQuit, 0xDEBFA9);
-    Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
-                      QStringLiteral("imgQuitdown"));
-    connect(Quit, &PictureButton::mouseUp, this, &infocomp::Quit_MouseUp);
-    setWayOut({Quit});
 }
 
 QString infocomp::stemOf(int topic) {
@@ -110,51 +86,14 @@ void infocomp::setVisible(bool visible) {
     Screen::setVisible(visible);
 }
 
-void infocomp::Buttonsoff() {
-    if (Quit) Quit->reset();
-    if (Printing) Printing->reset();
-}
-
-void infocomp::Labelsoff() {
-    S.Hilitecolor = 0xFFFFFF;
-    S.Labelcolor = S.Color3;
-    if (lblQuit) setForeColor(lblQuit, S.Labelcolor);
-    if (lblPrint) setForeColor(lblPrint, S.Labelcolor);
-    Labelslow();
-}
-
-void infocomp::Labelslow() {
-    for (int k = 1; k <= 11; ++k) {
-        if (!topics_[std::size_t(k)]) continue;
-        setForeColor(topics_[std::size_t(k)], S.Labelcolor);
-        setBold(topics_[std::size_t(k)], false);
-    }
-}
-
-void infocomp::Show(int k) {
-    if (S.Overlabel != k) {
-        Labelsoff();
-        S.Overlabel = k;
-    }
-    setForeColor(topics_[std::size_t(k)], S.Hilitecolor);
-    setBold(topics_[std::size_t(k)], true);
-}
-
 void infocomp::Showoption() {
     Labelsoff();
     Show(S.Helptopic >= 22 && S.Helptopic <= 29 ? S.Helptopic - 20 : 1);
 }
 
 void infocomp::Seehelp() {
-    const QString stem = stemOf(S.Helptopic);
-    S.Helpname = stem;
-    S.Helptxtfile = S.Dir0 + stem + QStringLiteral(".txt");
-    Closefile();
-    if (!RichTextBox1->LoadFile(S.Dir0 + stem + QStringLiteral(".rtf"))) {
-        beep();
-        RichTextBox1->setPlainText(QStringLiteral("ERROR - File not found"));
-        setCursor(Qt::ArrowCursor);
-    }
+    S.Helpname = stemOf(S.Helptopic);
+    showPage(S.Helpname);
 }
 
 void infocomp::Showchoice() {
@@ -198,38 +137,3 @@ void infocomp::Printing_MouseUp() {
     BusyPointer busy(this);
     Printtextversion();
 }
-
-void infocomp::Printtextversion() {
-    // The twin is read whole before anything goes to the printer: a missing
-    // file leaves no half document behind, and no file stays open.
-    QList<QByteArray> lines;
-    if (!SafeFile::readLines(S.Helptxtfile, lines)) {
-        beep();
-        return;
-    }
-    Printer* printer = services().printer.get();
-    bool ok = printer && Printsetup();
-    if (ok) {
-        printer->setFontSize(10);
-        printer->setBold(false);
-        ok = printer->printLine(QString());
-    }
-    for (const QByteArray& line : lines) {
-        if (!ok) break;
-        ok = printer->printLine(Cp1252::decode(line));
-    }
-    if (ok) ok = printer->endDocument();
-    if (!ok) beep();
-}
-
-void infocomp::Quit_MouseUp() { Screens::destroy(this); }
-
-bool infocomp::eventFilter(QObject* watched, QEvent* event) {
-    // The pointer over the page puts every topic back to normal.
-    if (RichTextBox1 && watched == RichTextBox1->viewport() && event->type() == QEvent::MouseMove) {
-        Buttonsoff();
-        Labelsoff();
-    }
-    return Screen::eventFilter(watched, event);
-}
-

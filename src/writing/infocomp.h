@@ -4,29 +4,16 @@
 // way back to the main help), the page of the current topic on the right,
 // printed from its ".txt" twin. The page follows Helptopic alone: whatever
 // page name the opener left in Helpname is replaced.
-#include "core/Screen.h"
+#include "core/HelpScreen.h"
 
-#include <QPointer>
-#include <array>
-
-class MenuLabel;
-class PictureButton;
-class QLabel;
-class RichTextBox;
-
-class infocomp : public Screen {
+class infocomp : public HelpScreen {
     Q_OBJECT
 public:
     infocomp();
     void Form_Load() override;
-    void Buttonsoff() override;
-    void Labelsoff() override;
-    void Labelslow();
-    void Show(int k);   // Show1 .. Show11
     void Showoption();
     void Seehelp();
     void Showchoice();
-    void Printtextversion();
 
     // Page stem of a topic: 22..29 their own pages, every other topic "helpcomp".
     static QString stemOf(int topic);
@@ -34,18 +21,11 @@ public:
     // 42..47, everything else to 41.
     static int sampleTopic(int topic);
 
-    MenuLabel* topicLabel(int k) const { return topics_[std::size_t(k)]; }
-
     // Asked for again while open, it starts afresh at the topic of the new
     // request; uncovered by the samples menu it opened, it stays as it was.
     void setVisible(bool visible) override;
 
-    QPointer<QLabel> lblHead1, imgHead1, imgHeadshadow1, lblCurrent, lblPrint, lblQuit;
-    QPointer<RichTextBox> RichTextBox1;
-    QPointer<PictureButton> Printing, Quit;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QPointer<QLabel> lblHead1, imgHead1, imgHeadshadow1;
 
 private:
     void showTopic();
@@ -53,8 +33,6 @@ private:
     void Label10_Click();
     void Label11_Click();
     void Printing_MouseUp();
-    void Quit_MouseUp();
 
-    std::array<MenuLabel*, 12> topics_{};   // Label1..Label11
     bool samplesOnTop_ = false;
 };
