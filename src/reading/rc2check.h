@@ -4,15 +4,9 @@
 // picture and sound of the result band, and offers "See correct answers" and
 // "Try again", or only "Close" at full marks. In a test paper it is created
 // and destroyed unseen and only marks.
-#include "core/ResultDialog.h"
+#include "ReadingScoreDialog.h"
 
-#include <QPointer>
-
-class ExerciseScreen;
-class PictureButton;
-class QLabel;
-
-class rc2check : public ResultDialog {
+class rc2check : public ReadingScoreDialog {
     Q_OBJECT
 public:
     rc2check();
@@ -27,20 +21,12 @@ public:
     // sets right when the item is wholly right. Other key lengths earn nothing.
     static int markItem(const QString& answer, const QString& key, bool& right);
 
-    void Displayanswers();
-    void Checkoff();
+    void Checkoff() override;
     void Saveexamscores(int item);
     void Calculatescore();
     void Showscore();
-    void Setbuttons();
-
-    QPointer<QLabel> lblTopdots, lblBottomdots, Label4, smileys;
-    QPointer<PictureButton> seecorrect, tryagain, back;
-    QPointer<QLabel> lblSeecorrect, lblAgain, lblBack;
+    void Setbuttons() override;
 
 protected:
-    void Backgroundmove() override { Setbuttons(); }
-
-private:
-    ExerciseScreen* exerciseScreen() const;   // the screen of Extype, when it exists
+    ExerciseScreen* exerciseScreen() const override;   // the screen of Extype, when it exists
 };

@@ -4,17 +4,12 @@
 // shows the score with the comment, picture and sound of its own bands.
 // Below full marks it offers "See correct answers" and "Try again"; at full
 // marks only "Close". Test papers mark the Headings section with rc2check.
-#include "core/ResultDialog.h"
+#include "ReadingScoreDialog.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 
-class ExerciseScreen;
-class PictureButton;
-class QLabel;
-
-class rchecheck : public ResultDialog {
+class rchecheck : public ReadingScoreDialog {
     Q_OBJECT
 public:
     rchecheck();
@@ -32,18 +27,12 @@ public:
 
     void Calculatescore();
     void Showscore();
-    void Setbuttons();
-    void Displayanswers();
-    void Checkoff();
-
-    QPointer<QLabel> lblTopdots, lblBottomdots, Label4, smileys;
-    QPointer<PictureButton> seecorrect, tryagain, back;
-    QPointer<QLabel> lblSeecorrect, lblAgain, lblBack;
+    void Setbuttons() override;
+    void Checkoff() override;
 
 protected:
-    void Backgroundmove() override { Setbuttons(); }
+    ExerciseScreen* exerciseScreen() const override;   // the Headings screen
 
 private:
-    ExerciseScreen* headingsScreen() const;
     int sections() const;   // Maxscore within the shared arrays
 };
