@@ -13,7 +13,6 @@
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
 
@@ -78,7 +77,7 @@ compsamples::compsamples() {
     watchBackground(rtfTitle);
     watchBackground(rtfSample);
 
-    const QString arrows = QStringLiteral("backforpics"), intro = QStringLiteral("Intro");
+    const QString arrows = QStringLiteral("backforpics");
     Previous = addPictureButton(QStringLiteral("Previous"), QStringLiteral("lblPrevious"),
                                 QStringLiteral("Previous answer"), QRect(130, 440, 34, 34),
                                 QRect(8, 438, 118, 38), arrows, QStringLiteral("imgPrevious"),
@@ -88,14 +87,11 @@ compsamples::compsamples() {
                                  QStringLiteral("Next answer"), QRect(226, 440, 34, 34), QRect(264, 438, 110, 38),
                                  arrows, QStringLiteral("imgNext"), QStringLiteral("imgNextroll"),
                                  QStringLiteral("imgNextdown"));
-    Quit = addPictureButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Exit"),
-                            QRect(530, 440, 34, 34), QRect(568, 438, 64, 38), intro, QStringLiteral("imgQuit"),
-                            QStringLiteral("imgQuitroll"), QStringLiteral("imgQuitdown"));
+    Quit = addQuitButton(QStringLiteral("Exit"));
     lblPrevious = Previous->caption();
     lblFollowing = Following->caption();
     lblQuit = Quit->caption();
-    Following->installEventFilter(this);
-    Previous->installEventFilter(this);
+    watchArrows(Previous, Following, 3, [] { return S.Recno; });
     connect(Previous, &PictureButton::mouseUp, this, &compsamples::Previous_MouseUp);
     connect(Following, &PictureButton::mouseUp, this, &compsamples::Following_MouseUp);
     connect(Quit, &PictureButton::mouseUp, this, &compsamples::Quit_MouseUp);
@@ -108,7 +104,7 @@ QLabel* compsamples::gradeLabel(int k) const {
 
 void compsamples::Form_Load() {
     InicializarMatriz();
-    try {
+    loadGuarded([this] {
         Loadbackforpics();
         headingPictures(QStringLiteral("Logomid"));
         // Paper stays as it is: reached through the help during a Reading or
@@ -131,14 +127,10 @@ void compsamples::Form_Load() {
         Hidecomment();
         S.Recno = 1;
         Showsample();
-    } catch (...) {
-        Loaderror();
-    }
+    });
 }
 
-void compsamples::Loaderror() {
-    loadFailed_ = true;
-    beep();
+void compsamples::showLoadError() {
     Hidebuttons();
     rtfTitle->setPlainText(QStringLiteral("ERROR - No file"));
 }
@@ -238,7 +230,7 @@ void compsamples::Grade_MouseMove(int k) {
 }
 
 void compsamples::Grade_Click(int k) {
-    if (S.Doneflag || loadFailed_) return;
+    if (S.Doneflag || loadFailed()) return;
     lightGrade(k);
     setUnderline(gradeLabel(k), true);
     S.Samplegrade = k;
@@ -251,7 +243,19 @@ void compsamples::Following_MouseUp() {
         Playclick();
         return;
     }
-    ++S.Recno;
+    stepSample(1);
+}
+
+void compsamples::Previous_MouseUp() {
+    if (S.Recno < 2) {
+        Playclick();
+        return;
+    }
+    stepSample(-1);
+}
+
+void compsamples::stepSample(int step) {
+    S.Recno += step;
     try {
         Showsample();
         Hidecomment();
@@ -262,35 +266,4 @@ void compsamples::Following_MouseUp() {
     }
 }
 
-void compsamples::Previous_MouseUp() {
-    if (S.Recno < 2) {
-        Playclick();
-        return;
-    }
-    --S.Recno;
-    try {
-        Showsample();
-        Hidecomment();
-    } catch (...) {
-        Hidecomment();
-        Loaderror();
-    }
-}
-
 void compsamples::Quit_MouseUp() { Screens::destroy(this); }
-
-bool compsamples::arrowAtBound(QObject* arrow) const {
-    return (arrow == Following && S.Recno >= 3) || (arrow == Previous && S.Recno <= 1);
-}
-
-bool compsamples::eventFilter(QObject* watched, QEvent* event) {
-    // An arrow that cannot move further takes no roll or down look.
-    if (arrowAtBound(watched)) {
-        if (event->type() == QEvent::MouseMove) {
-            Buttonsoff();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress) return true;
-    }
-    return WritingScreen::eventFilter(watched, event);
-}

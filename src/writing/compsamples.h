@@ -4,7 +4,7 @@
 // the teacher's comment and verdict mark and plays a sound that tells how
 // close the student's grade came to the teacher's. Next and Previous move
 // between samples 1 to 3; each sample shown starts ungraded.
-#include "WritingScreen.h"
+#include "SteppingScreen.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class QLabel;
 class QTextEdit;
 class RichTextBox;
 
-class compsamples : public WritingScreen {
+class compsamples : public SteppingScreen {
     Q_OBJECT
 public:
     compsamples();
@@ -37,7 +37,6 @@ public:
     void Previous_MouseUp();
     void Quit_MouseUp();
 
-    bool loadFailed() const { return loadFailed_; }
     QLabel* gradeLabel(int k) const;
 
     QPointer<QLabel> lblInstruct1, lblHereis, lblClick, lblPass, lblBorder, lblFail;
@@ -48,12 +47,9 @@ public:
     QPointer<QLabel> lblPrevious, lblFollowing, lblQuit;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showLoadError() override;
 
 private:
-    void Loaderror();
-    bool arrowAtBound(QObject* arrow) const;
+    void stepSample(int step);
     void lightGrade(int k);
-
-    bool loadFailed_ = false;
 };

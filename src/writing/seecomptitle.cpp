@@ -12,7 +12,6 @@
 #include "platform/SoundPlayer.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -60,17 +59,14 @@ seecomptitle::seecomptitle() {
     Help = addPictureButton(QStringLiteral("Help"), QStringLiteral("lblHelp"), QStringLiteral("Help"),
                             QRect(392, 440, 34, 34), QRect(430, 438, 60, 38), intro, QStringLiteral("imgHelp"),
                             QStringLiteral("imgHelproll"), QStringLiteral("imgHelpdown"));
-    Quit = addPictureButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Close"),
-                            QRect(530, 440, 34, 34), QRect(568, 438, 64, 38), intro, QStringLiteral("imgQuit"),
-                            QStringLiteral("imgQuitroll"), QStringLiteral("imgQuitdown"));
+    Quit = addQuitButton(QStringLiteral("Close"));
     lblPrevious = Previousq->caption();
     lblFollowing = Following->caption();
     lblPrintlist = Printlist->caption();
     lblWritenow = Writenow->caption();
     lblHelp = Help->caption();
     lblQuit = Quit->caption();
-    Following->installEventFilter(this);
-    Previousq->installEventFilter(this);
+    watchArrows(Previousq, Following, 10, [this] { return pos_; });
     connect(Following, &PictureButton::mouseUp, this, &seecomptitle::Following_MouseUp);
     connect(Previousq, &PictureButton::mouseUp, this, &seecomptitle::Previousq_MouseUp);
     connect(Printlist, &PictureButton::mouseUp, this, &seecomptitle::Printlist_MouseUp);
@@ -82,7 +78,7 @@ seecomptitle::seecomptitle() {
 void seecomptitle::Form_Load() {
     InicializarMatriz();
     BusyPointer busy(this);
-    try {
+    loadGuarded([this] {
         Buttonsoff();
         pos_ = 1;
         S.Recno = 1;
@@ -107,14 +103,10 @@ void seecomptitle::Form_Load() {
         pos_ = 1;
         S.Recno = 1;
         Showcompositiontitle();
-    } catch (...) {
-        Loaderror();
-    }
+    });
 }
 
-void seecomptitle::Loaderror() {
-    loadFailed_ = true;
-    beep();
+void seecomptitle::showLoadError() {
     Buttonsoff();
     lblInstruction1->setText(QStringLiteral("ERROR - NO TEXT"));
     lblInstruction2->clear();
@@ -177,22 +169,6 @@ void seecomptitle::Hidebuttons() {
                        static_cast<QWidget*>(lblPrevious), static_cast<QWidget*>(lblFollowing),
                        static_cast<QWidget*>(lblPrintlist), static_cast<QWidget*>(lblHelp)})
         if (w) w->hide();
-}
-
-bool seecomptitle::arrowAtBound(QObject* arrow) const {
-    return (arrow == Following && pos_ >= 10) || (arrow == Previousq && pos_ <= 1);
-}
-
-bool seecomptitle::eventFilter(QObject* watched, QEvent* event) {
-    // An arrow that cannot move further takes no roll or down look.
-    if (arrowAtBound(watched)) {
-        if (event->type() == QEvent::MouseMove) {
-            Buttonsoff();
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonPress) return true;
-    }
-    return WritingScreen::eventFilter(watched, event);
 }
 
 void seecomptitle::Playclick() {

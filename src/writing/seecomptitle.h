@@ -6,7 +6,7 @@
 // The screen keeps its type, its subjects and its position: other screens
 // may change the shared task state while it is open, so it sets that state
 // again just before it opens the editor.
-#include "WritingScreen.h"
+#include "SteppingScreen.h"
 
 #include <QPointer>
 #include <array>
@@ -14,7 +14,7 @@
 class PictureButton;
 class QLabel;
 
-class seecomptitle : public WritingScreen {
+class seecomptitle : public SteppingScreen {
     Q_OBJECT
 public:
     seecomptitle();
@@ -35,7 +35,6 @@ public:
     void Help_MouseUp();
     void Quit_MouseUp();
 
-    bool loadFailed() const { return loadFailed_; }
     int position() const { return pos_; }
     QString comptype() const { return comptype_; }
 
@@ -45,14 +44,10 @@ public:
     QPointer<QLabel> lblFollowing, lblPrevious, lblPrintlist, lblWritenow, lblHelp, lblQuit;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showLoadError() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void Loaderror();
-    bool arrowAtBound(QObject* arrow) const;
-
-    bool loadFailed_ = false;
     int pos_ = 1;
     int comptask_ = 0;
     QString comptype_;
