@@ -16,23 +16,10 @@
 
 namespace {
 constexpr std::uint32_t white = 0xFFFFFF;
-// The practice screen that is opening a dialog, handed to its load.
-SentencePracticeView* pendingView = nullptr;
-
-bool isKey(const QEvent* event, std::initializer_list<int> keys) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    for (int k : keys)
-        if (k == key) return true;
-    return false;
-}
 }   // namespace
 
-uesccheck::uesccheck() : ResultDialog(QSize(243, 183)) {
+uesccheck::uesccheck() : SentenceDialog(QSize(243, 183)) {
     setWindowTitle(QStringLiteral("Check"));
-    view_ = pendingView;
-    viewObject_ = dynamic_cast<QObject*>(pendingView);
-    pendingView = nullptr;
 
     imgTick = addImage(QStringLiteral("imgTick"), QRect(99, 8, 44, 44), {});
     imgCross = addImage(QStringLiteral("imgCross"), QRect(99, 8, 44, 44), {});
@@ -51,18 +38,10 @@ uesccheck::uesccheck() : ResultDialog(QSize(243, 183)) {
     lblSeecorrect = seecorrect->caption();
     lblContinue = continueButton->caption();
     lblAgain = tryagain->caption();
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    passKeysToDialog();
 }
 
-void uesccheck::open(SentencePracticeView* from) {
-    if (Screen* old = Screens::find(QStringLiteral("uesccheck"))) Screens::destroy(old);
-    pendingView = from;
-    Screen* d = Screens::get(QStringLiteral("uesccheck"));
-    pendingView = nullptr;
-    if (d && Screens::find(QStringLiteral("uesccheck")) == d) d->openModal();
-}
-
-SentencePracticeView* uesccheck::view() const { return viewObject_ ? view_ : nullptr; }
+void uesccheck::open(SentencePracticeView* from) { openOver(QStringLiteral("uesccheck"), from); }
 
 void uesccheck::Form_Load() {
     InicializarMatriz();
@@ -169,14 +148,5 @@ void uesccheck::keyPressEvent(QKeyEvent* e) {
         Tryagain();
         return;
     }
-    ResultDialog::keyPressEvent(e);
-}
-
-bool uesccheck::eventFilter(QObject* watched, QEvent* event) {
-    // Enter and Escape mean the dialog's keys, whichever button has the focus.
-    if (isKey(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return ResultDialog::eventFilter(watched, event);
+    SentenceDialog::keyPressEvent(e);
 }

@@ -5,13 +5,9 @@
 // "Sorry, not correct" shown with its mark and sound. Continue follows a
 // right verdict; See correct answer and Try again follow a wrong one. Closing
 // the window, or Escape, is Try again whatever the verdict.
-#include "core/ResultDialog.h"
+#include "SentenceDialog.h"
 
-#include <QPointer>
-
-class SentencePracticeView;
-
-class uesccheck : public ResultDialog {
+class uesccheck : public SentenceDialog {
     Q_OBJECT
 public:
     uesccheck();
@@ -38,14 +34,10 @@ public:
 protected:
     void Backgroundmove() override { Checkbuttonsoff(); }
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SentencePracticeView* view() const;
     void Updatescore();
 
-    QPointer<QObject> viewObject_;
-    SentencePracticeView* view_ = nullptr;
     bool right_ = false;
     bool invalid_ = false;
 };

@@ -18,22 +18,10 @@ namespace {
 constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t paleYellow = 0x80FFFF;
 constexpr std::uint32_t midBlue = 0xE7A376;
-SentencePracticeView* pendingView = nullptr;
-
-bool isKey(const QEvent* event, std::initializer_list<int> keys) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    for (int k : keys)
-        if (k == key) return true;
-    return false;
-}
 }   // namespace
 
-uescfinalscore::uescfinalscore() : ResultDialog(QSize(280, 300)) {
+uescfinalscore::uescfinalscore() : SentenceDialog(QSize(280, 300)) {
     setWindowTitle(QStringLiteral("Final score"));
-    view_ = pendingView;
-    viewObject_ = dynamic_cast<QObject*>(pendingView);
-    pendingView = nullptr;
 
     addHeading(QStringLiteral("Label3"), QStringLiteral("Final score"), QRect(16, 14, 248, 28), 14, white);
     addDots(QStringLiteral("Label4"), 24, QRect(16, 44, 248, 16), 9.75, midBlue);
@@ -45,16 +33,10 @@ uescfinalscore::uescfinalscore() : ResultDialog(QSize(280, 300)) {
                                      QStringLiteral("Close"), QRect(90, 270, 100, 20), 8.25, midBlue,
                                      [this] { Docontinue(); }, Qt::AlignHCenter | Qt::AlignTop);
     lblQuit = continueButton->caption();
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    passKeysToDialog();
 }
 
-void uescfinalscore::open(SentencePracticeView* from) {
-    if (Screen* old = Screens::find(QStringLiteral("uescfinalscore"))) Screens::destroy(old);
-    pendingView = from;
-    Screen* d = Screens::get(QStringLiteral("uescfinalscore"));
-    pendingView = nullptr;
-    if (d && Screens::find(QStringLiteral("uescfinalscore")) == d) d->openModal();
-}
+void uescfinalscore::open(SentencePracticeView* from) { openOver(QStringLiteral("uescfinalscore"), from); }
 
 void uescfinalscore::Form_Load() {
     InicializarMatriz();
@@ -69,17 +51,17 @@ void uescfinalscore::Form_Load() {
     S.Scoreband = band.band;
     // The dialog exists only in practice: its sound always plays.
     Playtune(S.Scoreband);
-    if (viewObject_) view_->hideContinue();
+    if (SentencePracticeView* v = view()) v->hideContinue();
 }
 
 void uescfinalscore::Docontinue() {
     if (done_) return;
     done_ = true;
     S.Itemindex = 1;
-    const int type = viewObject_ ? view_->exerciseType() : S.Extype;
+    const int type = view() ? view()->exerciseType() : S.Extype;
     if (type != 8 && type != 10) return;
     closeDialog();
-    if (viewObject_) view_->destroyScreen();
+    if (view()) view()->destroyScreen();
     SentenceReview::open(type);
 }
 
@@ -89,15 +71,7 @@ void uescfinalscore::keyPressEvent(QKeyEvent* e) {
         Docontinue();
         return;
     }
-    ResultDialog::keyPressEvent(e);
-}
-
-bool uescfinalscore::eventFilter(QObject* watched, QEvent* event) {
-    if (isKey(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    return ResultDialog::eventFilter(watched, event);
+    SentenceDialog::keyPressEvent(e);
 }
 
 void uescfinalscore::closeEvent(QCloseEvent* e) {

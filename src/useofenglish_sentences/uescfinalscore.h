@@ -3,13 +3,9 @@
 // number asked, the band's comment, picture and sound. Its one button (or
 // Enter, or closing the window) ends the practice screen and opens the
 // review at the first question asked.
-#include "core/ResultDialog.h"
+#include "SentenceDialog.h"
 
-#include <QPointer>
-
-class SentencePracticeView;
-
-class uescfinalscore : public ResultDialog {
+class uescfinalscore : public SentenceDialog {
     Q_OBJECT
 public:
     uescfinalscore();
@@ -25,11 +21,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QPointer<QObject> viewObject_;
-    SentencePracticeView* view_ = nullptr;
     bool done_ = false;
 };
