@@ -4,15 +4,9 @@
 // questions in the order they were asked and shows each with the answer
 // given, its tick or cross and, for a wrong one, the model answer. Nothing is
 // marked again; a Sentence Conversion review keeps edits to the typed answer.
-#include "core/Screen.h"
+#include "SentenceFrame.h"
 
-#include <QPointer>
-
-class PictureButton;
-class QLabel;
-class QLineEdit;
-
-class SentenceReview : public Screen {
+class SentenceReview : public SentenceFrame {
     Q_OBJECT
 public:
     explicit SentenceReview(int extype);
@@ -27,24 +21,17 @@ public:
     void Nextquestion();
     void Previous();
     void Storeanswer(int k);
-    void Doquit();
     void Buttonsoff() override;
 
-    QPointer<QLabel> lblHead1, lblHead2, lblHead3, imgHead1, imgHead2, imgHead3;
-    QPointer<QLabel> imgHeadshadow1, imgHeadshadow2, imgHeadshadow3, logo;
-    QPointer<QLabel> lblExid, Label3, Instructionlbl, lblDot1, lblDot2;
+    QPointer<QLabel> Label3, Instructionlbl, lblDot1, lblDot2;
     QPointer<QLabel> Label1, Label2, Label7, Label8, Image4, lblAnswer, lblQnumber, lblScore;
-    QPointer<QLineEdit> Text1;
     QPointer<PictureButton> Previousq, Image2, Quit;
     QPointer<QLabel> lblPrevious, lblNext, lblQuit;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void enterPressed() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void enterPressed();
     bool atEnd(const QObject* arrow) const;   // the arrow can move no further
-
-    int extype_;
 };

@@ -1,5 +1,4 @@
 #include "SentenceScreen.h"
-#include "SentenceChooser.h"
 #include "uesccheck.h"
 #include "uescfinalscore.h"
 
@@ -10,16 +9,12 @@
 #include "core/SharedState.h"
 #include "platform/Services.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <stdexcept>
 
 namespace {
 constexpr std::uint32_t white = 0xFFFFFF;
-constexpr std::uint32_t darkBlue = 0x400000;
-constexpr std::uint32_t captionColor = 0xDEBFA9;
 constexpr std::uint32_t sentenceColor = 0x80FFFF;   // light yellow
 constexpr std::uint32_t secondColor = 0x00FFFF;     // yellow
 
@@ -36,62 +31,23 @@ std::size_t question() {
     if (S.Recno < 1 || S.Recno > 20) throw std::out_of_range("question index");
     return std::size_t(S.Recno);
 }
-
-bool isEnter(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 }   // namespace
 
 QString SentenceScreen::screenName(int extype) {
     return extype == 10 ? QStringLiteral("uewb") : QStringLiteral("uesc");
 }
 
-void SentenceScreen::open(int extype) {
-    const QString name = screenName(extype);
-    if (Screen* old = Screens::find(name)) Screens::destroy(old);
-    if (Screen* s = Screens::get(name)) s->showModeless();
-}
+void SentenceScreen::open(int extype) { openAfresh(screenName(extype)); }
 
-SentenceScreen::SentenceScreen(int extype) : extype_(extype == 10 ? 10 : 8) {
-    setWindowTitle(QStringLiteral("Exam Trainer"));
-    setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
-    setFocusPolicy(Qt::StrongFocus);
+SentenceScreen::SentenceScreen(int extype) : SentenceFrame(extype) {
     const bool conversion = extype_ == 8;
 
-    // Heading block: three plates with their shadows, the captions on them, the logo.
-    const QRect plates[3] = {QRect(8, 4, 196, 28), QRect(212, 4, 144, 28), QRect(364, 4, 192, 28)};
-    QPointer<QLabel>* shadowPtrs[3] = {&imgHeadshadow1, &imgHeadshadow2, &imgHeadshadow3};
-    QPointer<QLabel>* platePtrs[3] = {&imgHead1, &imgHead2, &imgHead3};
-    QPointer<QLabel>* headPtrs[3] = {&lblHead1, &lblHead2, &lblHead3};
-    for (int k = 0; k < 3; ++k)
-        *shadowPtrs[k] = addImage(QStringLiteral("imgHeadshadow%1").arg(k + 1),
-                                  QRect(plates[k].topLeft(), QSize(plates[k].width() * 105 / 100,
-                                                                   plates[k].height() * 122 / 100)),
-                                  {});
-    for (int k = 0; k < 3; ++k) *platePtrs[k] = addImage(QStringLiteral("imgHead%1").arg(k + 1), plates[k], {});
-    for (int k = 0; k < 3; ++k)
-        *headPtrs[k] = addLabel(QStringLiteral("lblHead%1").arg(k + 1), QString(), plates[k], 9, true, darkBlue,
-                                Qt::AlignCenter);
-    logo = addImage(QStringLiteral("logo"), QRect(564, 2, 68, 34), {});
-
-    lblExid = addLabel(QStringLiteral("lblExid"), QString(), QRect(8, 40, 420, 22), 10.5, true, white);
     lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 64, 624, 40), 9.75, false, white,
                               Qt::AlignLeft | Qt::AlignTop);
     lblInstruction->setTextFormat(Qt::PlainText);
 
-    auto addDots = [this](const QString& name, int y) {
-        QLabel* l = addLabel(name, QString(), QRect(8, y, 624, 18), 9.75, true, captionColor);
-        l->setWordWrap(false);
-        return l;
-    };
-    dotsTop = addDots(conversion ? QStringLiteral("lblDots1") : QStringLiteral("lblDot1"), 106);
+    dotsTop = addDotRow(conversion ? QStringLiteral("lblDots1") : QStringLiteral("lblDot1"), 106);
 
-    auto plain = [](QLabel* l) {
-        l->setTextFormat(Qt::PlainText);
-        return l;
-    };
     if (conversion) {
         Label1 = plain(addLabel(QStringLiteral("Label1"), QString(), QRect(16, 128, 608, 44), 11, true, sentenceColor,
                                 Qt::AlignLeft | Qt::AlignTop));
@@ -99,9 +55,7 @@ SentenceScreen::SentenceScreen(int extype) : extype_(extype == 10 ? 10 : 8) {
                                 Qt::AlignLeft | Qt::AlignTop));
         Label7 = plain(addLabel(QStringLiteral("Label7"), QString(), QRect(8, 226, 204, 40), 10.5, true, secondColor,
                                 Qt::AlignRight | Qt::AlignVCenter));
-        Text1 = new QLineEdit(this);
-        prepareControl(Text1, QStringLiteral("Text1"));
-        Text1->setGeometry(216, 232, 208, 28);
+        addAnswerBox(232);
         Label8 = plain(addLabel(QStringLiteral("Label8"), QString(), QRect(428, 226, 204, 40), 10.5, true,
                                 secondColor, Qt::AlignLeft | Qt::AlignVCenter));
         lblCorrectanswer = plain(addLabel(QStringLiteral("lblCorrectanswer"), QString(), QRect(216, 266, 408, 36),
@@ -111,49 +65,32 @@ SentenceScreen::SentenceScreen(int extype) : extype_(extype == 10 ? 10 : 8) {
                                 Qt::AlignLeft | Qt::AlignTop));
         Label2 = plain(addLabel(QStringLiteral("Label2"), QString(), QRect(176, 198, 288, 26), 11, true, secondColor,
                                 Qt::AlignCenter));
-        Text1 = new QLineEdit(this);
-        prepareControl(Text1, QStringLiteral("Text1"));
-        Text1->setGeometry(216, 232, 208, 28);
+        addAnswerBox(232);
         lblCorrectanswer = plain(addLabel(QStringLiteral("lblCorrectanswer"), QString(), QRect(96, 266, 448, 36),
                                           10.5, true, white, Qt::AlignHCenter | Qt::AlignTop));
     }
-    Text1->setFont(screenFont(10.5));
-    dotsBottom = addDots(conversion ? QStringLiteral("lblDots2") : QStringLiteral("lblDot2"), 306);
+    dotsBottom = addDotRow(conversion ? QStringLiteral("lblDots2") : QStringLiteral("lblDot2"), 306);
     counter = addLabel(conversion ? QStringLiteral("lblQuestionnumber") : QStringLiteral("Label3"), QString(),
                        QRect(16, 330, 320, 22), 10.5, true, white);
     lblScore = addLabel(QStringLiteral("lblScore"), QString(), QRect(16, 354, 320, 22), 10.5, true, white);
 
     // The button row: Help at the left, Check (or Continue in its place), Exit at the right.
-    struct Def {
-        QPointer<PictureButton>* button;
-        QPointer<QLabel>* caption;
-        const char* name;
-        const char* captionName;
-        const char* text;
-        const char* picture;
-        int x;
-    };
-    const Def defs[] = {
-        {&Help, &lblHelp, "Help", "lblHelp", "Help", "imgHelp", 40},
-        {&Check, &lblCheck, "Check", "lblCheck", "Check answer", "imgCheck", 300},
-        {&continueButton, &lblContinue, "continue", "lblContinue", "Continue", "imgContinue", 300},
-        {&Quit, &lblQuit, "Quit", "lblQuit", "Exit", "imgQuit", 560},
-    };
-    for (const Def& d : defs) {
-        *d.caption = addLabel(QLatin1String(d.captionName), QLatin1String(d.text), QRect(d.x - 50, 436, 140, 20),
-                              9.75, false, captionColor, Qt::AlignHCenter | Qt::AlignTop);
-        *d.button = addButton(QLatin1String(d.name), QRect(d.x, 392, 40, 40), *d.caption, captionColor);
-        const QString pic = QLatin1String(d.picture);
-        (*d.button)->setPictures(QStringLiteral("Intro"), pic, pic + QStringLiteral("roll"),
-                                 pic + QStringLiteral("down"));
-    }
+    const QString intro = QStringLiteral("Intro");
+    Help = addRowButton(QStringLiteral("Help"), QStringLiteral("lblHelp"), QStringLiteral("Help"), intro,
+                        QStringLiteral("imgHelp"), 40, lblHelp);
+    Check = addRowButton(QStringLiteral("Check"), QStringLiteral("lblCheck"), QStringLiteral("Check answer"), intro,
+                         QStringLiteral("imgCheck"), 300, lblCheck);
+    continueButton = addRowButton(QStringLiteral("continue"), QStringLiteral("lblContinue"), QStringLiteral("Continue"),
+                                  intro, QStringLiteral("imgContinue"), 300, lblContinue);
+    Quit = addRowButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Exit"), intro,
+                        QStringLiteral("imgQuit"), 560, lblQuit);
     connect(Help, &PictureButton::mouseUp, this, &SentenceScreen::Dohelp);
     connect(Check, &PictureButton::mouseUp, this, &SentenceScreen::Docheck);
     connect(continueButton, &PictureButton::mouseUp, this, &SentenceScreen::Docontinue);
     connect(Quit, &PictureButton::mouseUp, this, &SentenceScreen::Doquit);
 
     // Enter reaches the screen from whichever control has the focus.
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    passEnterToScreen();
 }
 
 void SentenceScreen::Form_Load() {
@@ -170,7 +107,6 @@ void SentenceScreen::loadSteps() {
     Buttonsoff();
     continueButton->hide();
     lblContinue->hide();
-    setHolderPicture(logo, QStringLiteral("Introback"), QStringLiteral("Logomid"));
     if (conversion) {
         lblInstruction->setText(
             QStringLiteral("Complete the second sentence so that it means the same as the first, \n"
@@ -184,12 +120,7 @@ void SentenceScreen::loadSteps() {
     // The exercise number is kept without its leading zero from here on.
     if (S.Exnumber.startsWith(QLatin1Char('0'))) S.Exnumber = S.Exnumber.right(1);
     lblExid->setText(QStringLiteral("LEVEL ") + S.Level + QStringLiteral("   Exercise ") + S.Exnumber);
-    setHolderPicture(imgHead1, QStringLiteral("Introback"), QStringLiteral("imgBlue1"));
-    setHolderPicture(imgHead2, QStringLiteral("Introback"), QStringLiteral("imgBlue2"));
-    setHolderPicture(imgHead3, QStringLiteral("Introback"), QStringLiteral("imgBlue3"));
-    for (QLabel* s : {imgHeadshadow1.data(), imgHeadshadow2.data(), imgHeadshadow3.data()})
-        setHolderPicture(s, QStringLiteral("Introback"), QStringLiteral("imgLightshadow"));
-    for (QLabel* h : {lblHead1.data(), lblHead2.data(), lblHead3.data()}) setForeColor(h, darkBlue);
+    showHeadingPictures();
     lblHead1->setText(entry(S.Modename, S.Mode).toUpper());
     lblHead2->setText(entry(S.Papername, S.Paper).toUpper());
     lblHead3->setText(entry(S.Extypename, S.Extype).toUpper());
@@ -312,44 +243,10 @@ void SentenceScreen::Docontinue() {
 void SentenceScreen::Dohelp() {
     S.Helpname = extype_ == 8 ? QStringLiteral("helpuesc") : QStringLiteral("helpuewb");
     S.Helptopic = extype_;
-    if (Screen* old = Screens::find(QStringLiteral("info"))) Screens::destroy(old);
-    if (Screen* help = Screens::get(QStringLiteral("info"))) help->showModeless();
-}
-
-void SentenceScreen::Doquit() {
-    Screens::destroy(this);
-    const QString chooser = SentenceChooser::chooserName(extype_);
-    if (Screen* old = Screens::find(chooser)) Screens::destroy(old);
-    if (Screen* s = Screens::get(chooser)) s->showModeless();
+    openAfresh(QStringLiteral("info"));
 }
 
 void SentenceScreen::enterPressed() {
     if (checkKeyEnabled) Docheck();
     else if (continueKeyEnabled) Docontinue();
 }
-
-void SentenceScreen::keyPressEvent(QKeyEvent* e) {
-    if (isEnter(e)) {
-        e->accept();
-        try {
-            enterPressed();
-        } catch (...) {
-            beep();
-        }
-        return;
-    }
-    Screen::keyPressEvent(e);
-}
-
-bool SentenceScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnter(event)) {
-        try {
-            enterPressed();
-        } catch (...) {
-            beep();
-        }
-        return true;
-    }
-    return Screen::eventFilter(watched, event);
-}
-

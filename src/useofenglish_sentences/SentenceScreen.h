@@ -7,16 +7,10 @@
 // Enter follows the screen's state, not a hidden default button: while the
 // question is open it checks, once the model is revealed (the box is locked
 // then) it continues.
+#include "SentenceFrame.h"
 #include "SentencePracticeView.h"
-#include "core/Screen.h"
 
-#include <QPointer>
-
-class PictureButton;
-class QLabel;
-class QLineEdit;
-
-class SentenceScreen : public Screen, public SentencePracticeView {
+class SentenceScreen : public SentenceFrame, public SentencePracticeView {
     Q_OBJECT
 public:
     explicit SentenceScreen(int extype);
@@ -38,31 +32,24 @@ public:
     void Docheck();      // uesc; uewb's Checkanswer
     void Docontinue();
     void Dohelp();
-    void Doquit();
     void Cleartextbox();
     void Hidebuttons();
     bool loadFailed() const { return loadFailed_; }
 
     // Controls by their names (uewb: lblDot1, lblDot2 and Label3 for the counter).
-    QPointer<QLabel> lblHead1, lblHead2, lblHead3, imgHead1, imgHead2, imgHead3;
-    QPointer<QLabel> imgHeadshadow1, imgHeadshadow2, imgHeadshadow3, logo;
-    QPointer<QLabel> lblExid, lblInstruction, dotsTop, dotsBottom;
+    QPointer<QLabel> lblInstruction, dotsTop, dotsBottom;
     QPointer<QLabel> Label1, Label2, Label7, Label8, lblCorrectanswer, counter, lblScore;
-    QPointer<QLineEdit> Text1;
     QPointer<PictureButton> Help, Check, continueButton, Quit;
     QPointer<QLabel> lblHelp, lblCheck, lblContinue, lblQuit;
     bool checkKeyEnabled = false;      // Command1
     bool continueKeyEnabled = false;   // Command2
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enterPressed() override;
 
 private:
     void loadSteps();
     void Loaderror();
-    void enterPressed();
 
-    int extype_;
     bool loadFailed_ = false;
 };
