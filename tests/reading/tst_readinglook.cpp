@@ -2,60 +2,16 @@
 // size and at twice that size: no caption clipped, no two controls on top of
 // each other, every control scaled in proportion. With EXAMTRAINER_SHOTS set
 // to a folder, the screens are also saved there as pictures to look at.
+#include "LookSupport.h"
 #include "ReadingFixture.h"
-#include "core/PictureButton.h"
 #include "platform/PageView.h"
 #include "reading/rc2check.h"
 #include "reading/rcmc.h"
 
-#include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace readingfixture;
-
-namespace {
-// Controls that carry text or take input; pictures behind them may overlap them.
-QList<QWidget*> textControls(Screen* s) {
-    QList<QWidget*> out;
-    for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(s)) continue;
-        if (qobject_cast<PictureButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
-            out << w;
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            out << w;
-        }
-    }
-    return out;
-}
-
-void checkLayout(Screen* s) {
-    const QList<QWidget*> controls = textControls(s);
-    for (QWidget* w : controls) {
-        QVERIFY2(s->rect().contains(w->geometry()), qPrintable(w->objectName() + " leaves the window"));
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-            QVERIFY2(need.width() <= l->contentsRect().width() && need.height() <= l->contentsRect().height(),
-                     qPrintable(QStringLiteral("%1 clips \"%2\"").arg(l->objectName(), l->text())));
-        }
-    }
-    for (int a = 0; a < controls.size(); ++a)
-        for (int b = a + 1; b < controls.size(); ++b)
-            QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
-                     qPrintable(controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
-}
-
-void shoot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
-}
-}
 
 class ReadingLookTest : public QObject {
     Q_OBJECT
@@ -112,8 +68,7 @@ void ReadingLookTest::exerciseScreen() {
         }
     }
     auto* s = Screens::get<rcmc>();
-    s->resize(QSize(640, 480) * scale);
-    s->showModeless();
+    showScaled(s, scale);
     QCOMPARE(s->loadFailed(), mode == "error");
     for (auto& [w, p] : s->positions()) {
         if (!w) continue;
@@ -138,17 +93,10 @@ void ReadingLookTest::resultDialog_data() {
 void ReadingLookTest::resultDialog() {
     QFETCH(double, scale);
     QFETCH(int, score);
-    writeStartValues(QDir::tempPath());
-    S.Extype = 2;
-    S.Practice = true;
-    S.Numquestions = S.Maxscore = 7;
-    for (int k = 1; k <= 7; ++k) {
-        S.Correctanswer[k] = "A";
-        S.Youranswer[k] = k <= score ? "A" : "B";
-    }
+    markSevenAnswers(2, score);
+    S.Numquestions = 7;
     auto* c = Screens::get<rc2check>();
-    c->resize(c->designSize() * scale);
-    c->show();
+    showScaled(c, scale);
     checkLayout(c);
     shoot(c, QStringLiteral("rc2check-%1-%2").arg(c->width()).arg(score));
     Screens::destroy(c);

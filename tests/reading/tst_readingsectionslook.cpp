@@ -4,56 +4,17 @@
 // that does not fit its row shows here), no two controls on top of each
 // other, nothing outside the window. With EXAMTRAINER_SHOTS set to a folder
 // the screens are saved there as pictures to look at.
+#include "LookSupport.h"
 #include "SectionsFixture.h"
-#include "core/PictureButton.h"
 #include "exercise/ExerciseScreen.h"
 #include "platform/PageView.h"
 
-#include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-#include <QTextEdit>
 
 using namespace sectionsfixture;
 
 namespace {
-QList<QWidget*> textControls(Screen* s) {
-    QList<QWidget*> out;
-    for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(s)) continue;
-        if (qobject_cast<PictureButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w))
-            out << w;
-        else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty())
-            out << w;
-    }
-    return out;
-}
-
-void checkLayout(Screen* s, const QString& what) {
-    const QList<QWidget*> controls = textControls(s);
-    for (QWidget* w : controls) {
-        QVERIFY2(s->rect().contains(w->geometry()), qPrintable(what + ": " + w->objectName() + " leaves the window"));
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-            QVERIFY2(need.width() <= l->contentsRect().width() && need.height() <= l->contentsRect().height(),
-                     qPrintable(QStringLiteral("%1: %2 clips \"%3\"").arg(what, l->objectName(), l->text())));
-        }
-    }
-    for (int a = 0; a < controls.size(); ++a)
-        for (int b = a + 1; b < controls.size(); ++b)
-            QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
-                     qPrintable(what + ": " + controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
-}
-
-void shoot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
-}
-
 const char* screenOf(int extype) { return extype == 1 ? "rche" : extype == 3 ? "rcre" : "rcma"; }
 
 // Ids of the records of a type's sample file.
@@ -73,8 +34,7 @@ Screen* openSample(int extype, int n, const QString& id, double scale) {
     if (id.startsWith('x')) enterTestAt(extype, sampleDataDir(), n, id.mid(1));
     else enterPracticeAt(extype, sampleDataDir(), n, id.left(1), id.mid(1));
     Screen* s = Screens::get(screenOf(extype));
-    s->resize(QSize(640, 480) * scale);
-    s->showModeless();
+    showScaled(s, scale);
     return s;
 }
 
@@ -155,17 +115,9 @@ void ReadingSectionsLookTest::headingsDialog_data() {
 void ReadingSectionsLookTest::headingsDialog() {
     QFETCH(double, scale);
     QFETCH(int, score);
-    writeStartValues(QDir::tempPath());
-    S.Extype = 1;
-    S.Practice = true;
-    S.Maxscore = 7;
-    for (int k = 1; k <= 7; ++k) {
-        S.Correctanswer[k] = "A";
-        S.Youranswer[k] = k <= score ? "A" : "B";
-    }
+    markSevenAnswers(1, score);
     auto* c = Screens::get<rchecheck>();
-    c->resize(c->designSize() * scale);
-    c->show();
+    showScaled(c, scale);
     checkLayout(c, "rchecheck");
     shoot(c, QStringLiteral("rchecheck-%1-%2").arg(c->width()).arg(score));
 }

@@ -2,56 +2,19 @@
 // caption clipped, no two text controls on top of each other, every control
 // inside the window. With EXAMTRAINER_SHOTS set to a folder the screens are
 // saved there as pictures to look at.
+#include "LookSupport.h"
 #include "WritingFixture.h"
-#include "core/PictureButton.h"
 #include "writing/leta09.h"
 
-#include <QAbstractScrollArea>
-#include <QDir>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
 using namespace writingfixture;
 
 namespace {
-QList<QWidget*> textControls(Screen* s) {
-    QList<QWidget*> out;
-    for (QWidget* w : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(s)) continue;
-        if (qobject_cast<PictureButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractScrollArea*>(w)) {
-            out << w;
-        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->autoFillBackground()) {
-            out << w;
-        }
-    }
-    return out;
-}
-
-void checkLayout(Screen* s) {
-    const QList<QWidget*> controls = textControls(s);
-    for (QWidget* w : controls) {
-        QVERIFY2(s->rect().contains(w->geometry()), qPrintable(w->objectName() + " leaves the window"));
-        if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
-            const int flags = int(l->alignment()) | Qt::TextWordWrap;
-            const QRect need = l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text());
-            QVERIFY2(need.width() <= l->contentsRect().width() && need.height() <= l->contentsRect().height(),
-                     qPrintable(QStringLiteral("%1 clips \"%2\"").arg(l->objectName(), l->text())));
-        }
-    }
-    for (int a = 0; a < controls.size(); ++a)
-        for (int b = a + 1; b < controls.size(); ++b)
-            QVERIFY2(!controls[a]->geometry().intersects(controls[b]->geometry()),
-                     qPrintable(controls[a]->objectName() + " overlaps " + controls[b]->objectName()));
-}
-
-void shoot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
-}
+// Text boxes of every kind count; the filled plates behind captions do not,
+// and only captions that wrap must hold all their text.
+const LookRules kWritingRules{.anyScrollArea = true, .skipFilledLabels = true, .wrappedLabelsOnly = true};
 }
 
 class WritingLookTest : public QObject {
@@ -127,7 +90,7 @@ void WritingLookTest::screens() {
         if (s->minimumSize() == s->maximumSize() && size != s->designSize()) continue;   // fixed-size dialog
         s->resize(size);
         QCoreApplication::processEvents();
-        checkLayout(s);
+        checkLayout(s, {}, kWritingRules);
         shoot(s, QStringLiteral("%1-%2").arg(tag).arg(size.width()));
     }
 }
@@ -143,8 +106,7 @@ void WritingLookTest::taskSheet() {
         for (int x = 0; x < img.width(); x += 4)
             if (qGray(img.pixel(x, y)) < 128) ++ink;
     QVERIFY(ink > 200);
-    const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
-    if (!dir.isEmpty()) img.save(dir + "/leta09-sheet.png");
+    shoot(img, "leta09-sheet");
 }
 
 QTEST_MAIN(WritingLookTest)
