@@ -161,6 +161,21 @@ class TestPacker : public QObject {
                   "Line2 = one\\ntwo caf\xc3\xa9\n");
     }
 
+    // Packs the good tree with one file put in (or replaced by) `text`, into
+    // an empty folder; `written` lists what the packer left there.
+    struct ChangedPack {
+        PackResult result;
+        QStringList written;
+    };
+    ChangedPack packChanged(const QString& file, const QByteArray& text) {
+        FixtureDir tree, out;
+        writeGoodTree(tree);
+        tree.write(file, text);
+        ChangedPack p{pack(tree.path(), out.path()), {}};
+        p.written = QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        return p;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY2(QFile::exists(packerPath()), qPrintable(packerPath()));
@@ -278,16 +293,12 @@ private slots:
     void refusals() {
         QFETCH(QString, file);
         QFETCH(QByteArray, text);
-        FixtureDir tree;
-        writeGoodTree(tree);
-        tree.write(file, text);
-        FixtureDir out;
-        const PackResult r = pack(tree.path(), out.path());
-        QVERIFY(r.exitCode > 0);
         QFETCH(QString, where);
         QFETCH(QString, why);
+        const auto [r, written] = packChanged(file, text);
+        QVERIFY2(r.exitCode > 0, qPrintable(r.errors));
         QVERIFY2(r.errors.contains(where + ":") && r.errors.contains(why), qPrintable(r.errors));
-        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());   // nothing written
+        QVERIFY(written.isEmpty());
     }
 
     // One record breaking one rule of its data file stops the packer, naming
@@ -390,13 +401,10 @@ private slots:
         QFETCH(int, copies);
         QFETCH(QString, field);
         QFETCH(QString, rule);
-        FixtureDir tree, out;
-        writeGoodTree(tree);
         const QByteArray text = recordText(goodRecords().at(file), changes, copies);
-        tree.write("records/" + file + ".rec", text);
-        const PackResult r = pack(tree.path(), out.path());
+        const auto [r, written] = packChanged("records/" + file + ".rec", text);
         QVERIFY2(r.exitCode > 0, qPrintable(r.errors));
-        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());   // nothing written
+        QVERIFY(written.isEmpty());
 
         // The line: the field's own in the first record, or some [record] line.
         int line = 0;
