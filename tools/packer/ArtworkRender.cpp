@@ -47,10 +47,12 @@ int writeArtwork(const QString& dataDir) {
                 buffer.open(QIODevice::WriteOnly);
                 QImageWriter(&buffer, "png").write(picture);
                 if (!writeIfChanged(dataDir + QLatin1Char('/') + Artwork::fileName(holder, name, scale), png)) return 1;
-                if (scale == 1 && picture.width() * picture.height() >= Artwork::kPixelFileArea
-                    && !writeIfChanged(dataDir + QLatin1Char('/') + Artwork::pixelFileName(holder, name),
-                                       Artwork::pixelFile(picture)))
-                    return 1;
+                if (scale != 1) continue;
+                // The plain pixels of a large picture; none (not even an old
+                // one) for a small picture, which would otherwise be shown.
+                const QString pixels = dataDir + QLatin1Char('/') + Artwork::pixelFileName(holder, name);
+                if (picture.width() * picture.height() < Artwork::kPixelFileArea) QFile::remove(pixels);
+                else if (!writeIfChanged(pixels, Artwork::pixelFile(picture))) return 1;
             }
         }
     }
