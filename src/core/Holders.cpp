@@ -94,9 +94,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* label = static_cast<QLabel*>(watched);
-        if (e->type() == QEvent::Resize && !hiddenForNow(label)) pick(label);
-        else if (e->type() == QEvent::Show) pick(label);
+        if (e->type() != QEvent::Resize && e->type() != QEvent::Show) return false;
+        // A label being destroyed is a label no more.
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && (e->type() == QEvent::Show || !hiddenForNow(label))) pick(label);
         return false;
     }
 
