@@ -25,19 +25,16 @@ class RcmcEndToEndTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
     void practiceRoad();
 
 private:
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 void RcmcEndToEndTest::practiceRoad() {

@@ -39,13 +39,10 @@ class ReadingSectionsEndToEndTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
     void headings();
     void textReconstruction();
@@ -53,7 +50,7 @@ private slots:
 
 private:
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 void ReadingSectionsEndToEndTest::headings() {

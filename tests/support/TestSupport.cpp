@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 #include "core/ScreenPlacement.h"
 #include "core/ExerciseTypes.h"
+#include "core/Intro.h"
+#include "core/startup.h"
+#include "testpapers/Examscore.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -125,3 +128,28 @@ ModalDriver::ModalDriver(std::function<void(Screen*)> fn) {
     });
 }
 ModalDriver::~ModalDriver() { Screen::setModalDriver(nullptr); }
+
+Fakes& TrainerSession::begin() {
+    Fakes& fakes = resetAll();
+    startDir_ = QDir::currentPath();
+    Intro::setQuitHandler([] {});
+    return fakes;
+}
+
+void TrainerSession::end() {
+    Screens::destroyAll();
+    Examscore::destroy();
+    QDir::setCurrent(startDir_);
+    Intro::setQuitHandler(nullptr);
+}
+
+void startTrainerIn(const QString& dir) {
+    QDir::setCurrent(dir);
+    startSystem();
+}
+
+void chooseTestPaper(int paper, int test) {
+    click(child("Intro", "lblTest"));
+    click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
+    click(child("Examnumber", QStringLiteral("Label%1").arg(test)));
+}

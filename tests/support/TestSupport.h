@@ -30,6 +30,22 @@ Fakes& installFakes();
 // Destroys every screen, clears the shared state and the modal driver, installs fresh fakes.
 Fakes& resetAll();
 
+// Around a test that starts the trainer from its main menu: begin() (in
+// init()) resets everything and keeps the main menu's "Exit program" from
+// quitting; end() (in cleanup()) destroys the screens and the paper score
+// and puts the working folder back.
+class TrainerSession {
+public:
+    Fakes& begin();
+    void end();
+private:
+    QString startDir_;
+};
+// Makes dir the working folder and starts the trainer there.
+void startTrainerIn(const QString& dir);
+// From the main menu: "test papers", then the paper and the test by number.
+void chooseTestPaper(int paper, int test);
+
 // A folder with the given files (name -> bytes), removed with the object.
 class FixtureDir {
 public:

@@ -25,16 +25,12 @@ class tst_testcontent : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        session.begin();
         QDir::setCurrent(sampleDataDir());
         startSystem();
     }
     void cleanup() {
-        Examscore::destroy();
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
     void everySectionOpens_data();
     void everySectionOpens();
@@ -42,12 +38,7 @@ private slots:
     void testThreeHasNoContent();
 
 private:
-    void chooseTest(int paper, int test) {
-        click(child("Intro", "lblTest"));
-        click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
-        click(child("Examnumber", QStringLiteral("Label%1").arg(test)));
-    }
-    QString startDir;
+    TrainerSession session;
 };
 
 void tst_testcontent::everySectionOpens_data() {
@@ -61,7 +52,7 @@ void tst_testcontent::everySectionOpens_data() {
 void tst_testcontent::everySectionOpens() {
     QFETCH(int, paper);
     QFETCH(int, test);
-    chooseTest(paper, test);
+    chooseTestPaper(paper, test);
     for (const ExerciseType* type : ExerciseTypes::all()) {
         if (type->paper != paper) continue;
         const int k = type->section;
@@ -112,7 +103,7 @@ void tst_testcontent::wordFormationItemsFilled() {
 }
 
 void tst_testcontent::testThreeHasNoContent() {
-    chooseTest(1, 3);
+    chooseTestPaper(1, 3);
     click(child("Examsection", "Label2"));
     QCOMPARE(text("Error", "Label1"), QStringLiteral("Not found"));
     click(child("Error", "imgContinue"));

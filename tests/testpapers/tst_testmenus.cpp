@@ -69,17 +69,13 @@ class tst_testmenus : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        Examscore::destroy();
         Examsection::setRoute("Continuecomp1", nullptr);
         Examsection::setRoute("Continuecomp2", nullptr);
         Examsection::setRoute("Examsave", nullptr);
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
 
     void paperAndTestChoice();
@@ -92,22 +88,13 @@ private slots:
     void writingLayoutAndRoutes();
 
 private:
-    void startIn(const QString& dir) {
-        QDir::setCurrent(dir);
-        startSystem();
-    }
-    void chooseTest(int paper, int test) {
-        click(child("Intro", "lblTest"));
-        click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
-        click(child("Examnumber", QStringLiteral("Label%1").arg(test)));
-    }
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 void tst_testmenus::paperAndTestChoice() {
     ReadingData data({{"x01", "rcmcx01", "rcmcx01q", "ABCD"}});
-    startIn(data.path());
+    startTrainerIn(data.path());
     click(child("Intro", "lblTest"));
     QVERIFY(screenVisible("Examtype"));
     QCOMPARE(text("Examtype", "lblHead1"), QStringLiteral("TEST PAPERS"));
@@ -160,8 +147,8 @@ void tst_testmenus::paperAndTestChoice() {
 
 void tst_testmenus::readingTestOfOneSection() {
     ReadingData data({{"101", "rcmc101", "rcmc101q", "AAAA"}, {"x01", "rcmcx01", "rcmcx01q", "BDAC"}});
-    startIn(data.path());
-    chooseTest(1, 1);
+    startTrainerIn(data.path());
+    chooseTestPaper(1, 1);
     const int loopLevel = QThread::currentThread()->loopLevel();
 
     click(child("Examsection", "Label2"));
@@ -253,8 +240,8 @@ void tst_testmenus::readingTestOfOneSection() {
 
 void tst_testmenus::mainMenuWaitsWhileATestRuns() {
     ReadingData data({{"x01", "rcmcx01", "rcmcx01q", "BDAC"}});
-    startIn(data.path());
-    chooseTest(1, 1);
+    startTrainerIn(data.path());
+    chooseTestPaper(1, 1);
     click(child("Examsection", "Label2"));
     QVERIFY(screenVisible("rcmc"));
     const int beeps = fakes->beeper->count;
@@ -301,12 +288,12 @@ void tst_testmenus::sectionErrors() {
     QFETCH(int, beeps);
     FixtureDir dir;
     if (!file.isEmpty()) dir.write(file, bytes);
-    startIn(dir.path());
+    startTrainerIn(dir.path());
     Screens::registerFactory("seriesstub", [] { return new SeriesStub; });
     ExerciseTypes::setTestScreen(8, "seriesstub");
     Examsection::setSeriesScreen("seriesstub");
     SeriesStub::opened = 0;
-    chooseTest(paper, 1);
+    chooseTestPaper(paper, 1);
     const QString label = QStringLiteral("Label%1").arg(section);
     const int before = fakes->beeper->count;
 
@@ -338,13 +325,13 @@ void tst_testmenus::seriesAfterPracticeMarks() {
     QByteArray seven;
     for (int n = 1; n <= 7; ++n) seven += convRecord("x01", QString::number(n));
     dir.write("pracuesc.dat", seven);
-    startIn(dir.path());
+    startTrainerIn(dir.path());
     Screens::registerFactory("seriesstub", [] { return new SeriesStub; });
     ExerciseTypes::setTestScreen(8, "seriesstub");
     Examsection::setSeriesScreen("seriesstub");
     // A practice series left marks on items 8 to 10.
     for (int k = 1; k <= 10; ++k) S.Marked[k] = true;
-    chooseTest(3, 1);
+    chooseTestPaper(3, 1);
     click(child("Examsection", "Label3"));
     QVERIFY(screenVisible("seriesstub"));
     QVERIFY(!Screens::find("Examsection"));
@@ -358,8 +345,8 @@ void tst_testmenus::seriesAfterPracticeMarks() {
 
 void tst_testmenus::finalScoreNeedsASectionDone() {
     ReadingData data({{"x01", "rcmcx01", "rcmcx01q", "BDAC"}});
-    startIn(data.path());
-    chooseTest(1, 1);
+    startTrainerIn(data.path());
+    chooseTestPaper(1, 1);
     hover(child("Examsection", "Label3"));
     click(child("Examsection", "Check"));
     QVERIFY(S.Timingon);
@@ -374,7 +361,7 @@ void tst_testmenus::finalScoreNeedsASectionDone() {
 
 void tst_testmenus::writingLayoutAndRoutes() {
     FixtureDir dir;
-    startIn(dir.path());
+    startTrainerIn(dir.path());
     QList<int> reached;
     Examsection::setRoute("Continuecomp1", [&] { reached << S.Section; });
     Examsection::setRoute("Continuecomp2", [&] { reached << S.Section; });

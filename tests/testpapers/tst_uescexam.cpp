@@ -45,14 +45,10 @@ class tst_uescexam : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        Examscore::destroy();
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
 
     void scorerItem_data();
@@ -83,7 +79,7 @@ private:
     }
     int clicks() const { return int(fakes->sound->played.count(dir.path() + "start.wav")); }
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
     FixtureDir dir;
 };
 

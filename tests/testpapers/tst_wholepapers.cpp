@@ -78,28 +78,18 @@ class tst_wholepapers : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        Examscore::destroy();
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
 
     void clozeReviewShowsTheLastExit();
     void readingPaperFromStartUp();
 
 private:
-    void startIn(const QString& dir) {
-        QDir::setCurrent(dir);
-        startSystem();
-    }
     void chooseTest(int paper, int test) {
-        click(child("Intro", "lblTest"));
-        click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
-        click(child("Examnumber", QStringLiteral("Label%1").arg(test)));
+        chooseTestPaper(paper, test);
         QVERIFY(screenVisible("Examsection"));
     }
     // Opens section k from the section menu; the menu goes, the screen shows.
@@ -116,14 +106,14 @@ private:
         QVERIFY(screenVisible("Examsection"));
     }
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 void tst_wholepapers::clozeReviewShowsTheLastExit() {
     using uefixture::choose;
     using uefixture::UeData;
     UeData data("pracueca.dat", {uefixture::clozeRecord("x01", "uecax01")});
-    startIn(data.path());
+    startTrainerIn(data.path());
     chooseTest(3, 1);
 
     // First visit: gap 1 right, gap 2 right, gap 3 wrong.
@@ -189,7 +179,7 @@ void tst_wholepapers::readingPaperFromStartUp() {
     // Matching: nine statements; statement 2 has two letters, statement 4 three.
     writeMatchings(dir, {{"x01", 9, "121311111", "ABCDABEABCDE"}});
 
-    startIn(dir.path());
+    startTrainerIn(dir.path());
     chooseTest(1, 1);
     // Headings in the order 2 5 4 3 1 in this test, 5 4 3 2 1 in the next one.
     auto random = installScriptedRandom({row(1), row(12)});

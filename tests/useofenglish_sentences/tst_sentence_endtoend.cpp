@@ -34,13 +34,10 @@ class SentenceEndToEndTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
     void sentenceConversionRun();
     void wordFormationRun();
@@ -48,7 +45,7 @@ private slots:
 private:
     QString lastSound() const { return fakes->sound->played.isEmpty() ? QString() : fakes->sound->played.last(); }
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 void SentenceEndToEndTest::sentenceConversionRun() {

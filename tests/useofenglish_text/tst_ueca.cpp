@@ -25,14 +25,10 @@ class TestUeca : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        Screens::destroyAll();
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
 
     void practiceRoad() {
@@ -221,7 +217,7 @@ private slots:
 
 private:
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 QTEST_MAIN(TestUeca)

@@ -32,14 +32,10 @@ class TestUecb : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fakes = &resetAll();
-        startDir = QDir::currentPath();
-        Intro::setQuitHandler([] {});
+        fakes = &session.begin();
     }
     void cleanup() {
-        Screens::destroyAll();
-        QDir::setCurrent(startDir);
-        Intro::setQuitHandler(nullptr);
+        session.end();
     }
 
     void practiceRoad() {
@@ -185,7 +181,7 @@ private slots:
 
 private:
     Fakes* fakes = nullptr;
-    QString startDir;
+    TrainerSession session;
 };
 
 QTEST_MAIN(TestUecb)
