@@ -4,6 +4,7 @@
 #include "Introback.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
+#include "Roads.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
 #include "platform/Services.h"
@@ -188,6 +189,8 @@ void Intro::lblPrac_Click() {
         S.Practice = true;
         S.Mode = 1;
         S.Testing = false;
+        // Test-paper menus left open would start a test under practice.
+        Roads::leaveOtherModes(1);
         Getback();
         Loaddarkpics();
         Loadsounds();
@@ -207,6 +210,8 @@ void Intro::lblTest_Click() {
         S.Practice = false;
         S.Testing = true;
         S.Mode = 2;
+        // Practice menus left open would open their exercises as test sections.
+        Roads::leaveOtherModes(2);
         Getback();
         Loaddarkpics();
         Loadsounds();

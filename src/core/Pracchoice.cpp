@@ -19,6 +19,7 @@ Pracchoice::Pracchoice() {
 }
 
 void Pracchoice::Form_Load() {
+    keepRoad();
     const QPixmap none;
     QLabel* Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), none);
     const double plateLeft[] = {6.5, 37.6, 62.2};
@@ -156,6 +157,7 @@ void Pracchoice::exLabel_MouseMove(int k) {
 
 void Pracchoice::exLabel_Click(int k) {
     S.Exnumber = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+    claimRoad();
     Continuing();
 }
 

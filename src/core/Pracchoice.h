@@ -2,6 +2,7 @@
 // The level and exercise menu of the text exercises. The choice becomes the
 // record key Exid; the first record with that key in the type's data file is
 // found, this menu goes and the type's exercise screen takes Recno over.
+#include "Roads.h"
 #include "Screen.h"
 #include <array>
 
@@ -9,7 +10,7 @@ class QLabel;
 class MenuLabel;
 class PictureButton;
 
-class Pracchoice : public Screen {
+class Pracchoice : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     Pracchoice();

@@ -6,6 +6,7 @@
 #include "MenuLabel.h"
 #include "PictureButton.h"
 #include "RecordFile.h"
+#include "Roads.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
 #include "platform/Services.h"
@@ -41,6 +42,7 @@ Practype::Practype() {
 }
 
 void Practype::Form_Load() {
+    keepRoad();   // practice, as the main menu set it
     Image1 = addImage(QStringLiteral("Image1"), pct(0, 0, 100, 100), QPixmap());
     setHolderPicture(addImage(QStringLiteral("Image2"), pct(7.4, 7.9, 34.2, 7.2), QPixmap()),
                      QStringLiteral("Introback"), QStringLiteral("imgDarkshadow"));
@@ -115,6 +117,7 @@ void Practype::typeLabel_MouseMove(int type) {
 void Practype::typeLabel_Click(int type) {
     // Writing and Use of English load a picture holder first: that takes a moment.
     const int paper = ExerciseTypes::paperOf(type);
+    claimRoad();
     std::optional<BusyPointer> busy;
     if (paper >= 2) busy.emplace(this);
     S.Extype = type;
@@ -130,8 +133,19 @@ void Practype::Gotoprac() {
     S.Datadir = ExerciseTypes::dataDir(t->paper);
     Choosefile(S.Extype);
     const QString next = t->practiceMenu;
-    // The composition menu always starts with no composition type chosen.
-    if (t->paper == 2) S.Comptask = 0;
+    // The menus and choosers of the other types give way to this one.
+    Roads::leaveOtherTypes(S.Extype, this);
+    if (t->paper == 2) {
+        // The composition menu, when open, only comes to the front: the type
+        // lit there and the task state stay.
+        if (Screen* open = Screens::find(next)) {
+            open->showModeless();
+            setCursor(Qt::ArrowCursor);
+            return;
+        }
+        // A new one starts with no composition type chosen.
+        S.Comptask = 0;
+    }
     // A menu of another type left open behind would show its old type: the
     // new choice gets a menu of its own.
     if (Screen* old = Screens::find(next)) Screens::destroy(old);

@@ -2,6 +2,7 @@
 // The first practice menu: the ten exercise types under the three papers.
 // Picking a type fixes the paper, the data folder and the data file and opens
 // the next menu on top; this menu stays open underneath.
+#include "Roads.h"
 #include "Screen.h"
 #include <array>
 
@@ -9,7 +10,7 @@ class QLabel;
 class MenuLabel;
 class PictureButton;
 
-class Practype : public Screen {
+class Practype : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     Practype();

@@ -13,6 +13,7 @@
 #include <QLabel>
 
 void Examnumber::Form_Load() {
+    keepRoad();   // test papers, on the paper just chosen
     addPanel(2);
     lblInstruct = addLabel(QStringLiteral("lblInstruct"), QString(), QRect(120, 88, 340, 24), 12.75, true, 0xFFFFFF);
     Label11 = addDots(QStringLiteral("Label11"), QRect(120, 114, 333, 16));
@@ -67,6 +68,7 @@ void Examnumber::Show(int k) {
 }
 
 void Examnumber::Label_Click(int k) {
+    claimRoad();
     S.Level = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
     S.Testnumber = k;
     Continuenow();
@@ -88,6 +90,7 @@ void Examnumber::Getcompdata() {
 }
 
 void Examnumber::Quit_MouseUp() {
+    claimRoad();
     Screens::destroy(this);
     Screens::get<Examtype>()->showModeless();
 }

@@ -2,9 +2,10 @@
 // The choice of test 1 to 10 of the chosen paper. Creating it wipes the test
 // state; choosing a test starts the clock and opens the section menu.
 #include "TestMenu.h"
+#include "core/Roads.h"
 #include <array>
 
-class Examnumber : public TestMenu {
+class Examnumber : public TestMenu, public RoadKeeper {
     Q_OBJECT
 public:
     void Form_Load() override;

@@ -23,6 +23,7 @@ const PaperRow paperRows[4] = {{"", 0}, {"Reading (1h 15m)", 75}, {"Writing (1h 
 }
 
 void Examtype::Form_Load() {
+    keepRoad();   // test papers, as the main menu set them
     addPanel(1);
     lblInstruct = addLabel(QStringLiteral("lblInstruct"), QString(), QRect(120, 144, 340, 24), 12.75, true, 0xFFFFFF);
     Label4 = addDots(QStringLiteral("Label4"), QRect(120, 170, 333, 16));
@@ -73,6 +74,7 @@ void Examtype::Show(int k) {
 }
 
 void Examtype::Label_Click(int k) {
+    claimRoad();
     BusyPointer busy(this);
     S.Paper = k;
     S.Datadir = k == 1 ? S.Dir1 : k == 2 ? S.Dir2 : S.Dir3;

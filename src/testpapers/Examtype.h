@@ -3,9 +3,10 @@
 // choice fixes the paper, its data folder and the time allowed, and leads to
 // the choice of test (Examnumber).
 #include "TestMenu.h"
+#include "core/Roads.h"
 #include <array>
 
-class Examtype : public TestMenu {
+class Examtype : public TestMenu, public RoadKeeper {
     Q_OBJECT
 public:
     void Form_Load() override;

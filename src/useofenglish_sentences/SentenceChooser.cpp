@@ -64,6 +64,7 @@ SentenceChooser::SentenceChooser(int extype) : Screen(QSize(489, 456)), extype_(
 }
 
 void SentenceChooser::Form_Load() {
+    keepRoad();
     const Variant& v = variantOf(extype_);
     Image1 = addImage(QStringLiteral("Image1"), QRect(0, 0, 489, 456), {});
     for (int k = 0; k < 3; ++k)
@@ -186,6 +187,7 @@ void SentenceChooser::exLabel_MouseMove(int k) {
 
 void SentenceChooser::exLabel_Click(int k) {
     S.Exnumber = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+    claimRoad();
     Continuing();
 }
 

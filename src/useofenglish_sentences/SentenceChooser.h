@@ -5,6 +5,7 @@
 // in their type, caption and a few positions (Variant). An exercise label
 // loads the series and, once the first question is drawn, gives way to the
 // exercise screen; every failure leaves the menu open.
+#include "core/Roads.h"
 #include "core/Screen.h"
 
 #include <QPointer>
@@ -14,7 +15,7 @@ class QLabel;
 class MenuLabel;
 class PictureButton;
 
-class SentenceChooser : public Screen {
+class SentenceChooser : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     explicit SentenceChooser(int extype);

@@ -68,6 +68,8 @@ compoption::compoption(bool samples) : samples_(samples) {
 }
 
 void compoption::Form_Load() {
+    // The samples flavour serves whatever road its help came from.
+    if (!samples_) keepRoad();
     InicializarMatriz();
     setCursor(Qt::ArrowCursor);
     try {
@@ -161,6 +163,7 @@ void compoption::typeLabel_Click(int k) {
 }
 
 void compoption::Gototitles() {
+    claimRoad();   // the practice road this menu was opened on
     if (S.Samplesmode) Choosesamples();
     else if (S.Comptype != QLatin1String("leta")) Choosetitles();
     else if (Screen* topics = Screens::get(QStringLiteral("letatitles"))) topics->showModeless();

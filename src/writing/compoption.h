@@ -4,6 +4,7 @@
 // the other types to their subjects. Samples flavour (`compoptionsample`,
 // opened by the writing help): every type leads to the sample compositions.
 // Choosing a type sets Comptype, Comptask and Helptopic for the screens after.
+#include "core/Roads.h"
 #include "core/Screen.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ struct CompositionType {
 };
 const std::array<CompositionType, 8>& compositionTypes();   // entry 0 empty
 
-class compoption : public Screen {
+class compoption : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     explicit compoption(bool samples = false);

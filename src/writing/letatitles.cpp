@@ -62,6 +62,7 @@ letatitles::letatitles() {
 }
 
 void letatitles::Form_Load() {
+    keepRoad();
     InicializarMatriz();
     try {
         Buttonsoff();
@@ -172,6 +173,7 @@ void letatitles::Continuenow() {
     S.Titlenotes[k] = notes_[k];
     S.Comptype = comptype_;
     S.Comptask = comptask_;
+    claimRoad();
     // A task screen of another topic still open gives way to this one.
     if (Screen* old = Screens::find(QStringLiteral("showleta"))) Screens::destroy(old);
     if (Screen* task = Screens::get(QStringLiteral("showleta"))) task->showModeless();

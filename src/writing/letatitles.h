@@ -6,6 +6,7 @@
 // The menu keeps the topics it read: other writing screens fill the same
 // shared tables while it stays open, so a click puts its own topic back
 // before the task screen opens.
+#include "core/Roads.h"
 #include "core/Screen.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ class MenuLabel;
 class PictureButton;
 class QLabel;
 
-class letatitles : public Screen {
+class letatitles : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     letatitles();

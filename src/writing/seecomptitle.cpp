@@ -76,6 +76,7 @@ seecomptitle::seecomptitle() {
 }
 
 void seecomptitle::Form_Load() {
+    keepRoad();
     InicializarMatriz();
     BusyPointer busy(this);
     loadGuarded([this] {
@@ -238,6 +239,7 @@ void seecomptitle::Writenow_MouseUp() {
     S.Recno = pos_;
     S.Comptask = comptask_;
     S.Comptype = comptype_;
+    claimRoad();
     for (std::size_t k = 1; k <= 10; ++k) {
         S.Titles[k] = titles_[k];
         S.Titlenotes[k] = notes_[k];
@@ -249,6 +251,7 @@ void seecomptitle::Writenow_MouseUp() {
 
 void seecomptitle::Help_MouseUp() {
     S.Helpname = QStringLiteral("help") + comptype_;
+    claimRoad();
     if (Screen* help = Screens::get(QStringLiteral("infocomp"))) help->showModeless();
     else beep();
 }

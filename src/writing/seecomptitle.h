@@ -7,6 +7,7 @@
 // may change the shared task state while it is open, so it sets that state
 // again just before it opens the editor.
 #include "SteppingScreen.h"
+#include "core/Roads.h"
 
 #include <QPointer>
 #include <array>
@@ -14,7 +15,7 @@
 class PictureButton;
 class QLabel;
 
-class seecomptitle : public SteppingScreen {
+class seecomptitle : public SteppingScreen, public RoadKeeper {
     Q_OBJECT
 public:
     seecomptitle();

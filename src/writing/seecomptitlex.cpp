@@ -48,6 +48,7 @@ seecomptitlex::seecomptitlex() {
 }
 
 void seecomptitlex::Form_Load() {
+    keepRoad();
     InicializarMatriz();
     try {
         Buttonsoff();
@@ -82,6 +83,7 @@ void seecomptitlex::Showcompositiontitle() {
 }
 
 void seecomptitlex::Writenow_MouseUp() {
+    claimRoad();
     Screens::destroy(this);
     if (Screen* editor = Screens::get(QStringLiteral("writethecomp"))) editor->showModeless();
 }

@@ -4,6 +4,7 @@
 // topics (the selection, or the whole paper) and Close (back to the section
 // menu). The section menu opens it until the editor has been opened once.
 #include "WritingScreen.h"
+#include "core/Roads.h"
 
 #include <QPointer>
 
@@ -11,7 +12,7 @@ class PictureButton;
 class QLabel;
 class RichTextBox;
 
-class seecomptitlex : public WritingScreen {
+class seecomptitlex : public WritingScreen, public RoadKeeper {
     Q_OBJECT
 public:
     seecomptitlex();

@@ -1,0 +1,79 @@
+#include "Roads.h"
+#include "Screen.h"
+#include "ScreenRegistry.h"
+#include "SharedState.h"
+
+#include <QPointer>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+std::vector<RoadKeeper*>& keepers() {
+    static std::vector<RoadKeeper*> all;
+    return all;
+}
+
+// Destroys the screens whose kept road `leave` names. A screen already
+// destroyed (forgotten by the registry, waiting for its deletion) is passed by.
+void closeWhere(const std::function<bool(const RoadKeeper&)>& leave) {
+    std::vector<QPointer<Screen>> doomed;
+    for (RoadKeeper* k : keepers()) {
+        if (!k->keptRoad() || !leave(*k)) continue;
+        Screen* s = dynamic_cast<Screen*>(k);
+        if (s && Screens::find(s->objectName()) == s) doomed.emplace_back(s);
+    }
+    for (const QPointer<Screen>& s : doomed)
+        if (s) Screens::destroy(s);
+}
+}   // namespace
+
+Road Road::current() {
+    Road r;
+    r.mode = S.Mode;
+    r.practice = S.Practice;
+    r.testing = S.Testing;
+    r.paper = S.Paper;
+    r.extype = S.Extype;
+    r.datadir = S.Datadir;
+    r.filename = S.Filename;
+    r.reglen = S.Reglen;
+    return r;
+}
+
+void Road::claim() const {
+    S.Mode = mode;
+    S.Practice = practice;
+    S.Testing = testing;
+    S.Paper = paper;
+    S.Extype = extype;
+    S.Datadir = datadir;
+    S.Filename = filename;
+    S.Reglen = reglen;
+}
+
+RoadKeeper::RoadKeeper() { keepers().push_back(this); }
+
+RoadKeeper::~RoadKeeper() {
+    auto& all = keepers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void RoadKeeper::keepRoad() {
+    road_ = Road::current();
+    kept_ = true;
+}
+
+void RoadKeeper::claimRoad() const {
+    if (kept_) road_.claim();
+}
+
+void Roads::leaveOtherModes(int mode) {
+    closeWhere([mode](const RoadKeeper& k) { return k.road().mode != 0 && k.road().mode != mode; });
+}
+
+void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
+    closeWhere([extype, except](const RoadKeeper& k) {
+        return &k != except && k.road().mode == 1 && k.road().extype != extype;
+    });
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The road a screen was opened on: practice or test papers, and the paper and
+// exercise type with their data folder and file.
+//
+// The shared state holds one road at a time, but a screen that the student
+// leaves open (dragged aside, minimised, lying under another) can be reached
+// again after another road has changed that state. A menu or chooser
+// therefore keeps the road it opened on and puts it back before it opens
+// anything, and the main menu and the type menu close the menus and choosers
+// that belong to a road the student has just left.
+#include <QString>
+
+class Screen;
+
+struct Road {
+    int mode = 0;
+    bool practice = false;
+    bool testing = false;
+    int paper = 0;
+    int extype = 0;
+    QString datadir;
+    QString filename;
+    int reglen = 0;
+
+    // The road the shared state stands on now.
+    static Road current();
+    // Puts it back into the shared state.
+    void claim() const;
+};
+
+// Base of the screens that belong to one road. A screen keeps its road in
+// its load handler and claims it again before it opens the next screen; one
+// that never kept a road (a menu that serves every road) is left alone.
+class RoadKeeper {
+public:
+    RoadKeeper(const RoadKeeper&) = delete;
+    RoadKeeper& operator=(const RoadKeeper&) = delete;
+    virtual ~RoadKeeper();
+
+    bool keptRoad() const { return kept_; }
+    const Road& road() const { return road_; }
+
+protected:
+    RoadKeeper();
+    void keepRoad();            // the road of the shared state now
+    void claimRoad() const;     // back into the shared state
+
+private:
+    Road road_;
+    bool kept_ = false;
+};
+
+namespace Roads {
+// Closes every screen kept on a road of another mode than `mode`
+// (1 practice, 2 test papers).
+void leaveOtherModes(int mode);
+// Closes the practice menus and choosers kept on another exercise type than
+// `extype`; `except` (the type menu itself) stays.
+void leaveOtherTypes(int extype, const RoadKeeper* except);
+}   // namespace Roads

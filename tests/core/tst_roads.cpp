@@ -1,0 +1,245 @@
+// Roads between practice and test papers, and between exercise types, driven
+// through the real widgets on the packed sample content. A menu or chooser
+// that the student left open under another road must never act on that
+// road's state: it is gone, or it opens what it was opened for.
+#include "TestSupport.h"
+#include "core/ExerciseTypes.h"
+#include "core/RecordFile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+QString text(const QString& screen, const QString& name) {
+    auto* l = childAs<QLabel>(screen, name);
+    return l ? l->text() : QStringLiteral("<missing>");
+}
+QStringList headings(const QString& screen) {
+    QStringList h;
+    for (const char* name : {"lblHead1", "lblHead2", "lblHead3"})
+        if (child(screen, QLatin1String(name))) h << text(screen, QLatin1String(name));
+    return h;
+}
+bool lit(QWidget* w) {
+    return w && w->palette().color(QPalette::WindowText) == QColor(Qt::white) && w->font().bold();
+}
+// The screen registered under `name` is the very one kept in `kept`.
+bool stillOpen(const QPointer<Screen>& kept, const QString& name) {
+    return kept && Screens::find(name) == kept.data();
+}
+
+// What another road leaves in the shared state: Multiple choice in a test,
+// or Sentence Conversion in practice.
+void standOnTheOtherRoad(bool menuInPractice) {
+    S.Practice = !menuInPractice;
+    S.Testing = menuInPractice;
+    S.Mode = menuInPractice ? 2 : 1;
+    S.Extype = menuInPractice ? 2 : 8;
+    S.Paper = ExerciseTypes::paperOf(S.Extype);
+    S.Datadir = ExerciseTypes::dataDir(S.Paper);
+    Choosefile(S.Extype);
+}
+
+using Clicks = QList<QPair<QString, QString>>;   // (screen, control) in order
+void clickAll(const Clicks& clicks) {
+    for (const auto& [screen, control] : clicks) {
+        QWidget* w = child(screen, control);
+        QVERIFY2(w, qPrintable(screen + "." + control));
+        click(w);
+    }
+}
+}   // namespace
+
+class TestRoads : public QObject {
+    Q_OBJECT
+    TrainerSession session;
+
+private slots:
+    void init() {
+        session.begin();
+        startTrainerIn(sampleDataDir());
+    }
+    void cleanup() { session.end(); }
+
+    // Practice, the type menu left open, "Menu", test papers, then Multiple
+    // choice in the old type menu.
+    void phantomTestRoad() {
+        click(child("Intro", "lblPrac"));
+        QPointer<Screen> typeMenu = Screens::find("Practype");
+        QVERIFY(typeMenu && typeMenu->isVisible());
+        click(child("Introback", "Label3"));
+        QVERIFY(screenVisible("Intro"));
+        click(child("Intro", "lblTest"));
+        QVERIFY(screenVisible("Examtype"));
+
+        if (stillOpen(typeMenu, "Practype")) {
+            click(child("Practype", "lblrcmc"));
+            QCOMPARE(headings("Pracchoice"),
+                     QStringList({"PRACTICE EXERCISES", "READING", "MULTIPLE CHOICE"}));
+            click(child("Pracchoice", "lblEx1"));
+            QVERIFY(screenVisible("rcmc"));
+            QCOMPARE(text("rcmc", "lblHead1"), QStringLiteral("PRACTICE EXERCISES"));
+            QVERIFY(child("rcmc", "Check")->isVisible());
+            QVERIFY(child("rcmc", "Help")->isVisible());
+            ModalDriver driver([](Screen*) {});
+            click(child("rcmc", "Check"));
+            QCOMPARE(driver.names, QStringList{"rc2check"});
+            QVERIFY(!S.Testrunning);
+        } else {
+            QVERIFY(!typeMenu || !typeMenu->isVisible());
+        }
+
+        // The test road itself goes on as test papers.
+        click(child("Examtype", "Label1"));
+        QCOMPARE(headings("Examnumber"), QStringList({"TEST PAPERS", "READING"}));
+    }
+
+    // Practice, the Sentence Conversion chooser left open, Headings from the
+    // type menu, Back, then Exercise 1 in the old chooser.
+    void oldChooserRoad() {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lbluesc"));
+        QPointer<Screen> chooser = Screens::find("uescchoice");
+        QVERIFY(chooser && chooser->isVisible());
+        click(child("Practype", "lblrche"));
+        QVERIFY(screenVisible("Pracchoice"));
+        click(child("Pracchoice", "Quit"));
+        QVERIFY(!Screens::find("Pracchoice"));
+
+        if (stillOpen(chooser, "uescchoice")) {
+            click(child("uescchoice", "lblEx1"));
+            QVERIFY(screenVisible("uesc"));
+            QCOMPARE(headings("uesc"), QStringList({"PRACTICE EXERCISES", "USE OF ENGLISH", "SENTENCE CONVERSION"}));
+        } else {
+            QVERIFY(!chooser || !chooser->isVisible());
+        }
+    }
+
+    // Starting one mode closes the menus and choosers of the other; choosing
+    // a type closes the menus and choosers of the other types.
+    void leftMenusClose_data() {
+        QTest::addColumn<Clicks>("open");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<Clicks>("then");
+
+        const Clicks menu = {{"Introback", "Label3"}};
+        QTest::newRow("test papers after a chooser")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lbluewb"}} << "uewbchoice"
+            << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("test papers after the letter topics")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}} << "letatitles"
+            << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("practice after the test list")
+            << Clicks{{"Intro", "lblTest"}, {"Examtype", "Label3"}} << "Examnumber"
+            << (menu + Clicks{{"Intro", "lblPrac"}});
+        QTest::newRow("another type after the composition menu")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}} << "compoption"
+            << Clicks{{"Practype", "lblrcmc"}};
+        QTest::newRow("another type after a subject browser")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"}} << "seecomptitle"
+            << Clicks{{"Practype", "lbluesc"}};
+        QTest::newRow("another type after a sentence chooser")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lbluesc"}} << "uescchoice"
+            << Clicks{{"Practype", "lbluewb"}};
+    }
+    void leftMenusClose() {
+        QFETCH(Clicks, open);
+        QFETCH(QString, left);
+        QFETCH(Clicks, then);
+        clickAll(open);
+        QPointer<Screen> kept = Screens::find(left);
+        QVERIFY(kept && kept->isVisible());
+        clickAll(then);
+        QVERIFY(!Screens::find(left));
+        QVERIFY(!kept || !kept->isVisible());
+    }
+
+    // Whatever another road left in the shared state, a menu opens the next
+    // screen on the road it was opened on.
+    void menusClaimTheirRoad_data() {
+        QTest::addColumn<Clicks>("open");
+        QTest::addColumn<bool>("practice");   // the menu's road; the other one is set under it
+        QTest::addColumn<Clicks>("choose");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QStringList>("expected");
+
+        const Clicks prac = {{"Intro", "lblPrac"}};
+        const Clicks test = {{"Intro", "lblTest"}};
+        QTest::newRow("type menu") << prac << true << Clicks{{"Practype", "lblrcmc"}} << "Pracchoice"
+                                   << QStringList{"PRACTICE EXERCISES", "READING", "MULTIPLE CHOICE"};
+        QTest::newRow("level and exercise menu")
+            << (prac + Clicks{{"Practype", "lblueca"}}) << true << Clicks{{"Pracchoice", "lblEx1"}} << "ueca"
+            << QStringList{"PRACTICE EXERCISES", "USE OF ENGLISH", "MC CLOZE"};
+        QTest::newRow("sentence chooser")
+            << (prac + Clicks{{"Practype", "lbluewb"}}) << true << Clicks{{"uewbchoice", "lblEx1"}} << "uewb"
+            << QStringList{"PRACTICE EXERCISES", "USE OF ENGLISH", "WORD FORMATION"};
+        QTest::newRow("composition menu")
+            << (prac + Clicks{{"Practype", "lblComp"}}) << true << Clicks{{"compoption", "lblart"}}
+            << "seecomptitle" << QStringList{"PRACTICE EXERCISES", "WRITING", "ARTICLE"};
+        QTest::newRow("letter topics")
+            << (prac + Clicks{{"Practype", "lblComp"}, {"compoption", "lblleta"}}) << true
+            << Clicks{{"letatitles", "Label1"}} << "showleta"
+            << QStringList{"PRACTICE EXERCISES", "WRITING", "TRANSACTIONAL LETTER"};
+        QTest::newRow("subject browser")
+            << (prac + Clicks{{"Practype", "lblComp"}, {"compoption", "lblrep"}}) << true
+            << Clicks{{"seecomptitle", "Writenow"}} << "writethecomp"
+            << QStringList{"PRACTICE EXERCISES", "WRITING", "REPORT"};
+        QTest::newRow("paper menu") << test << false << Clicks{{"Examtype", "Label2"}} << "Examnumber"
+                                    << QStringList{"TEST PAPERS", "WRITING"};
+        QTest::newRow("test list") << (test + Clicks{{"Examtype", "Label1"}}) << false
+                                   << Clicks{{"Examnumber", "Label1"}} << "Examsection"
+                                   << QStringList{"TEST PAPERS", "READING"};
+        QTest::newRow("test list, Close") << (test + Clicks{{"Examtype", "Label3"}}) << false
+                                          << Clicks{{"Examnumber", "Quit"}} << "Examtype"
+                                          << QStringList{"TEST PAPERS"};
+    }
+    void menusClaimTheirRoad() {
+        QFETCH(Clicks, open);
+        QFETCH(bool, practice);
+        QFETCH(Clicks, choose);
+        QFETCH(QString, next);
+        QFETCH(QStringList, expected);
+
+        QStringList seen;   // headings of the next screen, also when it is modal
+        ModalDriver driver([&](Screen* s) {
+            if (s->objectName() == next) seen = headings(next);
+        });
+        clickAll(open);
+        standOnTheOtherRoad(practice);
+        clickAll(choose);
+        if (seen.isEmpty()) {
+            QVERIFY(screenVisible(next));
+            seen = headings(next);
+        }
+        QCOMPARE(seen, expected);
+        QCOMPARE(S.Mode, practice ? 1 : 2);
+        QCOMPARE(S.Practice, practice);
+        QCOMPARE(S.Testing, !practice);
+    }
+
+    // Choosing Writing again while the composition menu is open only brings it
+    // to the front: no reload, the lit label and the task state stay.
+    void writingAgainBringsMenuForward() {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblComp"));
+        QPointer<Screen> menu = Screens::find("compoption");
+        QVERIFY(menu);
+        click(child("compoption", "lblart"));
+        QVERIFY(screenVisible("seecomptitle"));
+        QCOMPARE(S.Comptask, 3);
+
+        click(child("Practype", "lblComp"));
+        QVERIFY(stillOpen(menu, "compoption"));
+        QVERIFY(menu->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), menu.data());
+        QCOMPARE(S.Comptype, QStringLiteral("art"));
+        QCOMPARE(S.Comptask, 3);
+        QVERIFY(lit(child("compoption", "lblart")));
+        QVERIFY(screenVisible("seecomptitle"));
+    }
+};
+
+QTEST_MAIN(TestRoads)
+#include "tst_roads.moc"
