@@ -158,6 +158,9 @@ bool Screen::keepsProportions(QWidget* w, const ControlPosition& p, QSize& pictu
     if (boxW <= 0 || boxH <= 0) return false;
     const double shape = double(pm.width()) / pm.height(), box = boxW / boxH;
     if (qAbs(shape / box - 1.0) > 0.03) return false;
+    // A bar (a heading plate, its shadow) stretches with the window like the
+    // caption on it: a plate and its shadow stay together whatever the shape.
+    if (shape > 4.0) return false;
     picture = pm.size();
     return true;
 }

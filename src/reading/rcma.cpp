@@ -26,6 +26,9 @@ rcma::rcma() : ExerciseScreen(4) {
     // the right letters a, b, c, the boxes c, b, a and the statement, so that
     // the answer reads left to right from box c to box a.
     lblExid->setGeometry(8, 38, 272, 22);
+    // The wide logo of this screen (5:2) in a box of its own shape, in the
+    // place of the usual one.
+    logo->setGeometry(564, 5, 68, 27);
     lblInstruction->setGeometry(8, 60, 273, 50);
     lblInstruction->setFont(screenFont(9, false));
     addReadingPage(QRect(8, 112, 265, 318));

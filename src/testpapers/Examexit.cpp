@@ -24,7 +24,9 @@ Examexit::Examexit() : Screen(QSize(312, 213)) {
 }
 
 void Examexit::Form_Load() {
-    Label1 = addLabel(QStringLiteral("Label1"), QString(), QRect(12, 18, 288, 56), 9.75, true, 0xFFFFFF,
+    // The question takes up to four lines in the wide fonts: the box reaches
+    // from the top of the dialog down to the buttons.
+    Label1 = addLabel(QStringLiteral("Label1"), QString(), QRect(8, 6, 296, 86), 9.75, true, 0xFFFFFF,
                       Qt::AlignCenter);
     lblAgain = addLabel(QStringLiteral("lblAgain"), QStringLiteral("Return to test"), QRect(36, 164, 110, 20), 8.25,
                         false, captionColor, Qt::AlignCenter);

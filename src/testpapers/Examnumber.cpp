@@ -40,6 +40,9 @@ void Examnumber::Form_Load() {
     Clearscores();
     S.Level.clear();
     S.Testnumber = 0;
+    // The first reset above spared the test just left (it was still the
+    // current choice): with none chosen now, every label takes its look.
+    Labelsoff();
     Showchoice();
 }
 

@@ -16,7 +16,8 @@ int rowTop(int k) { return 104 + (228 * (k - 1)) / 10; }   // 22.8 pixels apart,
 
 uecb::uecb() : UeTextScreen(7) {
     lblExid->setGeometry(8, 40, 337, 24);
-    lblInstruction->setGeometry(8, 64, 345, 38);
+    lblInstruction->setGeometry(8, 66, 337, 38);
+    lblInstruction->setFont(screenFont(9.75, true));
     addReadingBox(QRect(8, 104, 345, 257));
     lblScore = addLabel(QStringLiteral("lblScore"), QString(), QRect(8, 366, 345, 24), 8.25, true, white);
     lblScore->hide();
@@ -40,8 +41,11 @@ uecb::uecb() : UeTextScreen(7) {
     placeButton(imgTime, lblTime, QRect(8, 392, 49, 49), QRect(0, 442, 65, 24));
     placeButton(Check, lblCheck, QRect(164, 392, 49, 49), QRect(135, 442, 109, 32));
     placeButton(Quit, lblQuit, QRect(304, 392, 49, 49), QRect(296, 442, 65, 24));
+    // Small captions under the buttons: "Check answers" keeps to one line when lit.
+    for (QLabel* c : {lblHelp.data(), lblTime.data(), lblCheck.data(), lblQuit.data()}) c->setFont(screenFont(8.25));
     imgTimeballoon->setGeometry(56, 376, 179, 89);
-    lblShowtime->setGeometry(80, 390, 145, 50);
+    lblShowtime->setGeometry(88, 394, 129, 33);
+    lblShowtime->setFont(screenFont(6.75, true));
     printNotOffered();
 }
 

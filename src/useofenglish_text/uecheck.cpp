@@ -18,9 +18,10 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
     setWindowTitle(QStringLiteral("Score"));
     setPanel(QRect(8, 8, 366, 331));
 
-    addHeading(QStringLiteral("lblHead"), QStringLiteral("Score"), QRect(122, 30, 137, 41), 21.75, headColor, false);
+    // The heading as low as it goes above the dots.
+    addHeading(QStringLiteral("lblHead"), QStringLiteral("Score"), QRect(122, 39, 137, 41), 21.75, headColor, false);
     lblTopdots = addDots(QStringLiteral("lblTopdots"), 28, QRect(34, 80, 313, 25), 14.25, dotsColor, true);
-    addScoreLine(QStringLiteral("lblScore"), QRect(60, 104, 262, 41), 18, white);
+    addScoreLine(QStringLiteral("lblScore"), QRect(88, 104, 209, 41), 18, white);
     lblScore->setFont(screenFont(18, true));
     Label4 = addComment(QStringLiteral("Label4"), QRect(31, 136, 321, 25), 9.75, white);
     Label4->setText(QStringLiteral("Comment"));
@@ -29,7 +30,7 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     seewrong = addResultButton(QStringLiteral("seewrong"), QRect(24, 254, 60, 60), QStringLiteral("lblSeewrong"),
-                               QStringLiteral("See wrong answers"), QRect(12, 312, 85, 33), 8.25, S.Color6,
+                               QStringLiteral("See wrong answers"), QRect(16, 312, 72, 33), 8.25, S.Color6,
                                [this] {
                                    Displayerrors();
                                    Uebuttonsoff();
@@ -38,7 +39,7 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
                                centred);
     seecorrect = addResultButton(QStringLiteral("seecorrect"), QRect(96, 254, 60, 60),
                                  QStringLiteral("lblSeecorrect"), QStringLiteral("See correct answers"),
-                                 QRect(86, 312, 85, 33), 8.25, S.Color6,
+                                 QRect(88, 312, 81, 33), 8.25, S.Color6,
                                  [this] {
                                      Displayanswers();
                                      Displayerrors();

@@ -16,7 +16,8 @@ int rowTop(int k) { return 136 + 24 * (k - 1); }
 
 uewbx::uewbx() : UeTextScreen(10) {
     lblExid->setGeometry(8, 44, 265, 33);
-    lblInstruction->setGeometry(8, 82, 265, 44);
+    lblInstruction->setGeometry(8, 86, 265, 41);
+    lblInstruction->setFont(screenFont(9.75, true));
     lblInstruction->setWordWrap(true);
     addReadingBox(QRect(8, 128, 249, 241));
     for (int k = 1; k <= 10; ++k) {
@@ -43,7 +44,8 @@ uewbx::uewbx() : UeTextScreen(10) {
     placeButton(Check, lblCheck, QRect(464, 384, 49, 49), QRect(448, 434, 81, 33));
     placeButton(Quit, lblQuit, QRect(552, 384, 49, 49), QRect(536, 434, 81, 25));
     imgTimeballoon->setGeometry(64, 368, 179, 89);
-    lblShowtime->setGeometry(88, 382, 145, 50);
+    lblShowtime->setGeometry(96, 386, 129, 33);
+    lblShowtime->setFont(screenFont(6.75, true));
     // No Help and no Print text; Check is never shown.
     for (QWidget* w : {static_cast<QWidget*>(Help), static_cast<QWidget*>(lblHelp)}) w->hide();
     printNotOffered();

@@ -41,6 +41,14 @@ Examsave::Examsave() {
     connect(imgPrint, &PictureButton::mouseUp, this, &Examsave::imgPrint_MouseUp);
     connect(imgPrint2, &PictureButton::mouseUp, this, &Examsave::imgPrint2_MouseUp);
     connect(Quit, &PictureButton::mouseUp, this, &Examsave::Quit_MouseUp);
+    // One button lit at a time: the pointer can come onto a button without
+    // passing over the background (when a dialog above it closes).
+    const QList<PictureButton*> buttons{imgSave, imgSave2, imgPrint, imgPrint2, Quit};
+    for (PictureButton* b : buttons)
+        connect(b, &PictureButton::mouseMove, this, [b, buttons] {
+            for (PictureButton* other : buttons)
+                if (other != b && other->look() != PictureButton::Normal) other->reset();
+        });
     setWayOut({Quit});
 }
 
@@ -72,10 +80,13 @@ void Examsave::Labelsoff() {
 // The letter goes out under the task heading the letter editor last set.
 void Examsave::SavetheAcomp() {
     saveAnswer(this, AnswerLayout::Letter, S.Letterhead, S.Lettertext, S.Studentname);
+    // The pointer left the button for the file dialog: the button is no longer under it.
+    Buttonsoff();
 }
 
 void Examsave::SavetheBcomp() {
     saveAnswer(this, AnswerLayout::Composition, S.Comptasktitle, S.Comptext, S.Studentname);
+    Buttonsoff();
 }
 
 void Examsave::imgPrint_MouseUp() {

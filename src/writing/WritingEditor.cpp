@@ -46,7 +46,7 @@ void WritingEditor::addButtonRow() {
     const QString intro = QStringLiteral("Intro"), comp = QStringLiteral("comppics");
     const int y = 440, h = 34;
     auto slot = [&](int x, int captionWidth) { return std::pair{QRect(x, y, h, h), QRect(x + 38, y - 2, captionWidth, 38)}; };
-    auto [countB, countC] = slot(8, 82);
+    auto [countB, countC] = slot(8, 87);   // "Count words" on one line, lit (bold) as well
     imgCountwords = addPictureButton(QStringLiteral("imgCountwords"), QStringLiteral("lblCountwords"),
                                      QStringLiteral("Count words"), countB, countC, comp, QStringLiteral("Countwords"),
                                      QStringLiteral("Countroll"), QStringLiteral("Countdown"));

@@ -26,15 +26,17 @@ QString letterInstructionCaption(const QString& level, const QString& letterinst
 
 showleta::showleta() {
     addHeadings();
-    lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 40, 624, 100), 9.75, false,
+    // Room for seven lines: an instruction just short of 430 characters takes
+    // five, under the two empty lines it starts with.
+    lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 40, 624, 116), 9.75, false,
                               0xFFFFFF, Qt::AlignLeft | Qt::AlignTop);
     lblInstruction->setTextFormat(Qt::PlainText);
     WebBrowser1 = new PageView(this);
     prepareControl(WebBrowser1, QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(8, 144, 624, 288);
+    WebBrowser1->setGeometry(8, 160, 624, 272);
     RichTextBox1 = new RichTextBox(this);
     prepareControl(RichTextBox1, QStringLiteral("RichTextBox1"));
-    RichTextBox1->setGeometry(8, 144, 10, 10);
+    RichTextBox1->setGeometry(8, 160, 10, 10);
     RichTextBox1->hide();
 
     const QString intro = QStringLiteral("Intro"), comp = QStringLiteral("comppics");

@@ -22,9 +22,9 @@ int leadingNumber(const QString& text) {
 }
 
 writethecomp::writethecomp() {
-    // Practice: the subject on a panel. Test: the question paper.
+    // Practice: the subject on an empty panel that shows the window's own
+    // background. Test: the question paper.
     Label1 = addLabel(QStringLiteral("Label1"), QString(), QRect(8, 40, 302, 298));
-    setBackColor(Label1, 0x7A4A24);
     Label2 = addLabel(QStringLiteral("Label2"), QString(), QRect(16, 48, 286, 168), 10, false, 0xFFFFFF,
                       Qt::AlignLeft | Qt::AlignTop);
     Label3 = addLabel(QStringLiteral("Label3"), QString(), QRect(16, 220, 286, 68), 10, true, 0xFFFFFF,
