@@ -5,11 +5,33 @@
 #include "platform/SaveFilePrompt.h"
 #include "platform/Services.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
+
 const QString blankLine = QStringLiteral(" ");
+
+// Nothing under that name yet, or a regular file (a link to one is written
+// through). A pipe, a device, a folder or a link that leads to none of them
+// is refused: the rename at the end would put a file in its place.
+bool replaceableTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return !info.isSymLink();   // a dangling link leads nowhere sound
+    return info.isFile();
 }
+
+// Some file systems report a full disk only when the data reach it.
+bool syncedToDisk(int fd) {
+    if (fd < 0) return true;
+    if (::fsync(fd) == 0) return true;
+    return errno == EINVAL || errno == EROFS || errno == ENOTSUP;   // no sync on this kind of file
+}
+
+}   // namespace
 
 QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const QString& text,
                             const QString& name) {
@@ -23,15 +45,18 @@ QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const Q
 
 bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& heading, const QString& text,
                      const QString& name) {
-    if (path.isEmpty()) return false;
+    if (path.isEmpty() || !replaceableTarget(path)) return false;
     const QByteArray bytes = savedAnswerBytes(layout, heading, text, name);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
+    // The bytes wait in Qt's buffer, and a commit whose own flush fails
+    // still renames the short file into place: flush and sync first, while
+    // a failure can still cancel and leave the old file as it was.
+    if (f.write(bytes) != bytes.size() || !f.flush() || !syncedToDisk(f.handle())) {
         f.cancelWriting();
-        return false;
+        return false;   // the temporary file goes with f
     }
-    return f.commit();
+    return f.commit() && f.error() == QFileDevice::NoError;
 }
 
 bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
@@ -43,6 +68,7 @@ bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, co
         showError(QStringLiteral("Error in saving. Check target drive and directory."), true);
         return false;
     }
+    if (!path.isEmpty()) prompt->saved(path);
     S.Compsaved = true;
     return true;
 }

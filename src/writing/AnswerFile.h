@@ -17,15 +17,17 @@ QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const Q
                             const QString& name);
 
 // Writes the answer under exactly that name (nothing added to it), replacing
-// a file that is there. Written through a temporary file, so a failed save
-// leaves no half file. False when the file could not be written.
+// a file that is there (through a link to one). Written through a temporary
+// file, so a failed save leaves an existing file as it was and no half file.
+// False when the file could not be written in full, or when the name stands
+// for something else than a regular file (a pipe, a device, a folder).
 bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& heading, const QString& text,
                      const QString& name);
 
 // The whole save as the student sees it: the save dialog, then the file.
 // A cancelled dialog writes nothing. After a save or a cancel Compsaved is
-// set; a failure beeps, shows "Error in saving. Check target drive and
-// directory." modally and leaves Compsaved as it was. Returns false only on
-// that failure.
+// set, and after a save the prompt is told where; a failure beeps, shows
+// "Error in saving. Check target drive and directory." modally and leaves
+// Compsaved as it was. Returns false only on that failure.
 bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
                 const QString& name);

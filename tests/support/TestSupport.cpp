@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 // The offscreen platform warns on every raise(); that noise hides real warnings.
 void quietRaiseWarnings() {
@@ -152,4 +155,21 @@ void chooseTestPaper(int paper, int test) {
     click(child("Intro", "lblTest"));
     click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
     click(child("Examnumber", QStringLiteral("Label%1").arg(test)));
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    oldSoft_ = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit {};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(oldSoft_);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler_);
 }

@@ -85,3 +85,17 @@ public:
     int shown = 0;
     QStringList names;
 };
+
+// While alive, this process cannot write any file past `bytes`: a write that
+// would go further fails part way, as on a disk that fills up (SIGXFSZ is
+// ignored meanwhile, so the write reports the error instead).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+private:
+    unsigned long long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};

@@ -130,6 +130,24 @@ void CompositionRoadTest::writeOnThree() {
     click(child("writethecomp", "Savetext"));
     QCOMPARE(data->read("comp.txt"), QByteArray(" \r\nC C-note\r\n \r\nText\r\n\r\n \r\n \r\nN\r\n \r\n"));
     QCOMPARE(S.Comptasktitle, QStringLiteral("C C-note"));
+
+    // Saved again onto a full disk: the earlier save stays, the text stays,
+    // and Exit still asks.
+    QTest::keyClicks(box, "More");
+    const QByteArray earlier = data->read("comp.txt");
+    ModalDriver driver(nullptr);
+    {
+        FileSizeLimit full(20);
+        click(child("writethecomp", "Savetext"));
+    }
+    QCOMPARE(driver.names, QStringList{"Error"});
+    QCOMPARE(S.Errortext, QStringLiteral("Error in saving. Check target drive and directory."));
+    QCOMPARE(data->read("comp.txt"), earlier);
+    QVERIFY(!S.Compsaved);
+    QCOMPARE(box->toPlainText(), QStringLiteral("Text\nMore"));
+    click(child("writethecomp", "Quit"));
+    QVERIFY(screenVisible("savethecomp"));
+    QVERIFY(screenVisible("writethecomp"));
 }
 
 void CompositionRoadTest::subjectCodes_data() {

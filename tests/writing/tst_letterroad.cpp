@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <optional>
+
 using namespace writingfixture;
 
 namespace {
@@ -55,6 +57,7 @@ private slots:
     void saveQuestionSavesTheLatestText();
     void exitWithoutSavingClosesOnlyItsEditor();
     void cancelThenNoQuestion();
+    void failedSaveAsksAgain_data();
     void failedSaveAsksAgain();
 
 private:
@@ -294,16 +297,35 @@ void LetterRoadTest::cancelThenNoQuestion() {
     QVERIFY(!Screens::find("savethecomp"));
 }
 
+// A save that fails keeps everything as it was: the text in the editor, an
+// earlier save on disk, and the question at the next Exit.
+void LetterRoadTest::failedSaveAsksAgain_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("missing folder") << "no/such/folder.txt" << false;
+    QTest::newRow("disk full, over an earlier save") << "letter.txt" << true;
+}
+
 void LetterRoadTest::failedSaveAsksAgain() {
+    QFETCH(QString, target);
+    QFETCH(bool, diskFull);
     openEditor();
-    typeAnswer("writetheleta", {"Letter"});
+    const QByteArray earlier(" \r\nAn earlier letter\r\n");
+    data->dir.write("letter.txt", earlier);
+    typeAnswer("writetheleta", {"Letter", "More"});
     click(child("writetheleta", "Quit"));
-    fakes->savePrompt->answer = data->path() + "no/such/folder.txt";
+    fakes->savePrompt->answer = data->path() + target;
     ModalDriver driver(nullptr);
-    click(child("savethecomp", "Save"));
+    {
+        std::optional<FileSizeLimit> full;
+        if (diskFull) full.emplace(16);
+        click(child("savethecomp", "Save"));
+    }
     QCOMPARE(driver.names, QStringList{"Error"});
     QCOMPARE(S.Errortext, QStringLiteral("Error in saving. Check target drive and directory."));
     QVERIFY(!S.Compsaved);
+    QCOMPARE(data->read("letter.txt"), earlier);
+    QCOMPARE(answerBox()->toPlainText(), QStringLiteral("Letter\nMore"));
     click(child("writetheleta", "Quit"));
     QVERIFY(screenVisible("savethecomp"));
     QVERIFY(screenVisible("writetheleta"));

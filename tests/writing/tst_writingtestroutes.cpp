@@ -211,6 +211,20 @@ void WritingTestRoutesTest::saveAndPrintFailures() {
     QVERIFY(!S.Compsaved);
     QVERIFY(screenVisible("Examsave"));
 
+    // A full disk leaves an earlier save of the part as it was.
+    errors.clear();
+    const QByteArray earlier(" \r\nAn earlier composition\r\n");
+    dir->write("part2.txt", earlier);
+    fakes->savePrompt->answer = dir->path() + "part2.txt";
+    {
+        FileSizeLimit full(8);
+        click(child("Examsave", "imgSave2"));
+    }
+    QCOMPARE(errors, QStringList{savingError});
+    QVERIFY(!S.Compsaved);
+    QCOMPARE(saved("part2.txt"), earlier);
+    QVERIFY(screenVisible("Examsave"));
+
     errors.clear();
     fakes->printer->failing = true;
     click(child("Examsave", "imgPrint"));

@@ -1,6 +1,6 @@
 // The pure rules of the writing editors: the word count, the line breaks at
 // the answer box, and the saved answer file with its two layouts, its
-// failures and the saved flag.
+// failures (a full disk, a name that is no regular file) and the saved flag.
 #include "WritingFixture.h"
 #include "writing/AnswerFile.h"
 #include "writing/Wordcount.h"
@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+
+#include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace writingfixture;
 
@@ -26,6 +31,7 @@ private slots:
     void saveAndCancelSetTheFlag();
     void failedSave_data();
     void failedSave();
+    void savesThroughALink();
 
 private:
     Fakes* fakes = nullptr;
@@ -132,38 +138,120 @@ void WritingTextTest::saveAndCancelSetTheFlag() {
     QVERIFY(S.Compsaved);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(fakes->beeper->count, 0);
+    QVERIFY(fakes->savePrompt->lastSaved.isEmpty());
 
     S.Compsaved = false;
     fakes->savePrompt->answer = dir.path() + "letter.txt";
     QVERIFY(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
     QVERIFY(S.Compsaved);
     QVERIFY(QFile::exists(dir.path() + "letter.txt"));
+    QCOMPARE(fakes->savePrompt->lastSaved, dir.path() + "letter.txt");
 }
 
+namespace {
+
+// What stands under a name, links not followed, with a regular file's bytes
+// and a link's target: a failed save must leave it exactly so.
+QString standing(const QString& path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0) return QStringLiteral("nothing");
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+    if (S_ISFIFO(st.st_mode)) return QStringLiteral("pipe");
+    if (S_ISCHR(st.st_mode)) return QStringLiteral("device");
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("folder");
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QStringLiteral("file ") + QString::fromLatin1(f.readAll().toHex())
+                                       : QStringLiteral("unreadable file");
+}
+
+QStringList listing(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A character device to save onto. The super-user gets a null device of its
+// own in the scratch folder, so that a fault cannot replace the system's;
+// anyone else cannot replace /dev/null in any case.
+QString device(const FixtureDir& dir) {
+    if (::geteuid() != 0) return QStringLiteral("/dev/null");
+    const QString path = dir.path() + "null";
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? path : QString();
+}
+
+}   // namespace
+
+// Every way a save can fail ends the same: the message, Compsaved as it was,
+// the prompt not told of a save, and whatever stood under the name (and
+// beside it) as it stood.
 void WritingTextTest::failedSave_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("missing folder") << "missing/answer.txt";
-    QTest::newRow("onto a folder") << "sub";
+    QTest::addColumn<qint64>("sizeLimit");   // writes fail past it; -1: no limit
+    QTest::newRow("missing folder") << "missing/answer.txt" << qint64(-1);
+    QTest::newRow("onto a folder") << "folder" << qint64(-1);
+    QTest::newRow("disk full part way, over an answer") << "answer.txt" << qint64(10);
+    QTest::newRow("disk full at once, over an answer") << "answer.txt" << qint64(0);
+    QTest::newRow("disk full part way, new file") << "new.txt" << qint64(10);
+    QTest::newRow("named pipe") << "pipe" << qint64(-1);
+    QTest::newRow("link to a pipe") << "to pipe" << qint64(-1);
+    QTest::newRow("device") << "device" << qint64(-1);
+    QTest::newRow("link to a device") << "to device" << qint64(-1);
+    QTest::newRow("link to nothing") << "to nothing" << qint64(-1);
 }
 
 void WritingTextTest::failedSave() {
     QFETCH(QString, target);
+    QFETCH(qint64, sizeLimit);
     FixtureDir dir;
-    QDir(dir.path()).mkdir("sub");
-    fakes->savePrompt->answer = dir.path() + target;
+    QDir(dir.path()).mkdir("folder");
+    dir.write("answer.txt", "An answer saved before.\r\n");
+    QVERIFY(::mkfifo(QFile::encodeName(dir.path() + "pipe").constData(), 0600) == 0);
+    QVERIFY(QFile::link(dir.path() + "pipe", dir.path() + "to pipe"));
+    const QString dev = device(dir);
+    QVERIFY(!dev.isEmpty());
+    QVERIFY(QFile::link(dev, dir.path() + "to device"));
+    QVERIFY(QFile::link(dir.path() + "gone.txt", dir.path() + "to nothing"));
+
+    const QString path = target == "device" ? dev : dir.path() + target;
+    const QString before = standing(path);
+    const QStringList beside = listing(dir.path());
+    fakes->savePrompt->answer = path;
     S.Compsaved = false;
     QString shown;
     ModalDriver driver([&](Screen* s) {
         if (auto* l = s->findChild<QLabel*>("Label1")) shown = l->text();
     });
-    QVERIFY(!saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
+    bool done = true;
+    {
+        std::optional<FileSizeLimit> full;
+        if (sizeLimit >= 0) full.emplace(sizeLimit);
+        done = saveAnswer(nullptr, AnswerLayout::Letter, "Heading", "A longer letter text", "Name");
+    }
+    QVERIFY(!done);
     QVERIFY(!S.Compsaved);
     QCOMPARE(driver.names, QStringList{"Error"});
     QCOMPARE(S.Errortext, QStringLiteral("Error in saving. Check target drive and directory."));
     QCOMPARE(shown, S.Errortext);
     QVERIFY(fakes->beeper->count >= 1);
-    QVERIFY(QFileInfo(dir.path() + "sub").isDir());
-    QVERIFY(!QFile::exists(dir.path() + "missing"));
+    QVERIFY(fakes->savePrompt->lastSaved.isEmpty());
+    QCOMPARE(standing(path), before);
+    QCOMPARE(listing(dir.path()), beside);
+}
+
+// A link to a regular file is how many keep their files: the answer goes
+// into the file it leads to, and the link stays a link.
+void WritingTextTest::savesThroughALink() {
+    FixtureDir dir;
+    QDir(dir.path()).mkdir("kept");
+    dir.write("kept/answer.txt", "An answer saved before.\r\n");
+    QVERIFY(QFile::link(dir.path() + "kept/answer.txt", dir.path() + "answer.txt"));
+    fakes->savePrompt->answer = dir.path() + "answer.txt";
+    QVERIFY(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
+    QCOMPARE(standing(dir.path() + "answer.txt"), "link to " + dir.path() + "kept/answer.txt");
+    QFile f(dir.path() + "kept/answer.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), savedAnswerBytes(AnswerLayout::Letter, "H", "T", "N"));
+    QCOMPARE(listing(dir.path() + "kept"), QStringList{"answer.txt"});
+    QCOMPARE(fakes->savePrompt->lastSaved, dir.path() + "answer.txt");
 }
 
 QTEST_MAIN(WritingTextTest)
