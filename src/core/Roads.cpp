@@ -52,7 +52,7 @@ void Road::claim() const {
     S.Reglen = reglen;
 }
 
-RoadKeeper::RoadKeeper() { keepers().push_back(this); }
+RoadKeeper::RoadKeeper(Kind kind) : kind_(kind) { keepers().push_back(this); }
 
 RoadKeeper::~RoadKeeper() {
     auto& all = keepers();
@@ -74,6 +74,7 @@ void Roads::leaveOtherModes(int mode) {
 
 void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
     closeWhere([extype, except](const RoadKeeper& k) {
-        return &k != except && k.road().mode == 1 && k.road().extype != extype;
+        return &k != except && k.roadKind() == RoadKeeper::Kind::Menu && k.road().mode == 1 &&
+               k.road().extype != extype;
     });
 }

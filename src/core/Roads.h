@@ -28,31 +28,38 @@ struct Road {
     void claim() const;
 };
 
-// Base of the screens that belong to one road. A screen keeps its road in
-// its load handler and claims it again before it opens the next screen; one
-// that never kept a road (a menu that serves every road) is left alone.
+// Base of the screens that belong to one road. A screen keeps its road when
+// it is created or loaded and a menu claims it again before it opens the next
+// screen; one that never kept a road (a menu that serves every road) is left
+// alone.
 class RoadKeeper {
 public:
+    // Menus and choosers give way to another exercise type; exercise screens
+    // (and their questions) only to the other mode.
+    enum class Kind { Menu, Exercise };
+
     RoadKeeper(const RoadKeeper&) = delete;
     RoadKeeper& operator=(const RoadKeeper&) = delete;
     virtual ~RoadKeeper();
 
+    Kind roadKind() const { return kind_; }
     bool keptRoad() const { return kept_; }
     const Road& road() const { return road_; }
 
 protected:
-    RoadKeeper();
+    explicit RoadKeeper(Kind kind = Kind::Menu);
     void keepRoad();            // the road of the shared state now
     void claimRoad() const;     // back into the shared state
 
 private:
     Road road_;
+    Kind kind_;
     bool kept_ = false;
 };
 
 namespace Roads {
 // Closes every screen kept on a road of another mode than `mode`
-// (1 practice, 2 test papers).
+// (1 practice, 2 test papers): menus, choosers and exercise screens.
 void leaveOtherModes(int mode);
 // Closes the practice menus and choosers kept on another exercise type than
 // `extype`; `except` (the type menu itself) stays.

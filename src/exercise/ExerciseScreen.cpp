@@ -28,14 +28,16 @@ template <class Table> QString entry(const Table& table, int index) {
 }
 
 ExerciseScreen::ExerciseScreen(int extype, const FrameOptions& options)
-    : extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), options_(options),
+    : RoadKeeper(Kind::Exercise), extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), options_(options),
       store_(ExerciseTypes::store(extype)) {
+    keepRoad();   // a practice screen closes when test papers start, and the other way round
     build();
 }
 
 ExerciseScreen::ExerciseScreen(const QString& code, int extype, const SectionStore& store)
-    : extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), store_(store) {
+    : RoadKeeper(Kind::Exercise), extype_(extype), helpStem_(ExerciseTypes::helpStem(extype)), store_(store) {
     Q_UNUSED(code);
+    keepRoad();
     build();
 }
 

@@ -45,6 +45,7 @@
 // Doquit() = back to the level and exercise menu in practice; in a test
 // Docheck(), markSilently(), the screen destroyed, Backtosection().
 
+#include "core/Roads.h"
 #include "core/Screen.h"
 #include "core/SectionStore.h"
 
@@ -68,7 +69,7 @@ struct FrameOptions {
     bool printButton = true;                                // false: no Print text button
 };
 
-class ExerciseScreen : public Screen {
+class ExerciseScreen : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     void Form_Load() override;

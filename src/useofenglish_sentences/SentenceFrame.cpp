@@ -23,7 +23,8 @@ bool isEnter(const QEvent* event) {
 }
 }   // namespace
 
-SentenceFrame::SentenceFrame(int extype) : extype_(extype == 10 ? 10 : 8) {
+SentenceFrame::SentenceFrame(int extype) : RoadKeeper(Kind::Exercise), extype_(extype == 10 ? 10 : 8) {
+    keepRoad();   // a practice series closes when test papers start
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
     setFocusPolicy(Qt::StrongFocus);

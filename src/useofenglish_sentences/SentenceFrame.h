@@ -3,6 +3,7 @@
 // heading plates with their shadows and logo, the exercise line, the dotted
 // rows, the answer box, the row of picture buttons along the bottom, Enter
 // from any control, and the way back to the chooser.
+#include "core/Roads.h"
 #include "core/Screen.h"
 
 #include <QPointer>
@@ -11,7 +12,7 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 
-class SentenceFrame : public Screen {
+class SentenceFrame : public Screen, public RoadKeeper {
     Q_OBJECT
 public:
     // Back to the type's chooser, opened afresh; this screen goes.

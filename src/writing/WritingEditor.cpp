@@ -16,7 +16,10 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-WritingEditor::WritingEditor() { addHeadings(); }
+WritingEditor::WritingEditor() : RoadKeeper(Kind::Exercise) {
+    keepRoad();   // a practice editor closes when test papers start
+    addHeadings();
+}
 
 WritingEditor::~WritingEditor() {
     // A save question never outlives the editor it asks for.

@@ -10,6 +10,7 @@
 // conversion happens here, at the box, in both directions.
 #include "AnswerFile.h"
 #include "WritingScreen.h"
+#include "core/Roads.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class savethecomp;
 
-class WritingEditor : public WritingScreen {
+class WritingEditor : public WritingScreen, public RoadKeeper {
     Q_OBJECT
 public:
     void Form_Load() override;

@@ -24,7 +24,8 @@ QString letterInstructionCaption(const QString& level, const QString& letterinst
     return letterinstruction.size() >= 430 ? numbered : QStringLiteral("\n\n") + numbered;
 }
 
-showleta::showleta() {
+showleta::showleta() : RoadKeeper(Kind::Exercise) {
+    keepRoad();   // a practice task closes when test papers start
     addHeadings();
     // Room for seven lines: an instruction just short of 430 characters takes
     // five, under the two empty lines it starts with.

@@ -8,6 +8,7 @@
 // is open (the samples road of the help does), so it sets that state again
 // just before it opens the editor.
 #include "WritingScreen.h"
+#include "core/Roads.h"
 
 #include <QPointer>
 
@@ -16,7 +17,7 @@ class PictureButton;
 class QLabel;
 class RichTextBox;
 
-class showleta : public WritingScreen {
+class showleta : public WritingScreen, public RoadKeeper {
     Q_OBJECT
 public:
     showleta();

@@ -117,9 +117,9 @@ private slots:
         }
     }
 
-    // Starting one mode closes the menus and choosers of the other; choosing
-    // a type closes the menus and choosers of the other types.
-    void leftMenusClose_data() {
+    // Starting one mode closes the screens of the other; choosing a type
+    // closes the menus and choosers of the other types.
+    void leftScreensClose_data() {
         QTest::addColumn<Clicks>("open");
         QTest::addColumn<QString>("left");
         QTest::addColumn<Clicks>("then");
@@ -131,6 +131,18 @@ private slots:
         QTest::newRow("test papers after the letter topics")
             << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}} << "letatitles"
             << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("test papers after a practice exercise")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "lblEx1"}} << "rcmc"
+            << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("test papers after a sentence exercise")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lbluesc"}, {"uescchoice", "lblEx1"}} << "uesc"
+            << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("test papers after a letter task")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}, {"letatitles", "Label1"}}
+            << "showleta" << (menu + Clicks{{"Intro", "lblTest"}});
+        QTest::newRow("test papers after a composition editor")
+            << Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblart"}, {"seecomptitle", "Writenow"}}
+            << "writethecomp" << (menu + Clicks{{"Intro", "lblTest"}});
         QTest::newRow("practice after the test list")
             << Clicks{{"Intro", "lblTest"}, {"Examtype", "Label3"}} << "Examnumber"
             << (menu + Clicks{{"Intro", "lblPrac"}});
@@ -144,7 +156,7 @@ private slots:
             << Clicks{{"Intro", "lblPrac"}, {"Practype", "lbluesc"}} << "uescchoice"
             << Clicks{{"Practype", "lbluewb"}};
     }
-    void leftMenusClose() {
+    void leftScreensClose() {
         QFETCH(Clicks, open);
         QFETCH(QString, left);
         QFETCH(Clicks, then);
