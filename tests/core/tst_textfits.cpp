@@ -263,6 +263,8 @@ void TextFitsTest::screens() {
     if (r.after) r.after(s);
     checkTextFits(s, rows()[row].first);
     shoot(s, QString(QTest::currentDataTag()).replace(' ', '-'));
+    for (auto* b : s->findChildren<PictureButton*>()) if (b->isVisible()) b->setLook(PictureButton::Roll);
+    shoot(s, QString(QTest::currentDataTag()).replace(' ', '-') + "-lit");
 }
 
 // Every exercise of the bundled content, in practice or as the test section
