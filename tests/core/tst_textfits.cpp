@@ -199,6 +199,12 @@ void markedCloze(int right) {
 
 const QList<std::pair<QString, Row>>& rows() {
     static const QList<std::pair<QString, Row>> table = {
+        {"Intro", {"Intro", [] {}}},
+        {"Practype", {"Practype", [] { S.Mode = 1; }}},
+        {"info", {"info", [] { S.Helpname = "helpgen"; }}},
+        {"infoprog", {"infoprog", [] {}}},
+        {"compoption", {"compoption", [] { writingTask(false); }}},
+        {"writetheleta practice", {"writetheleta", [] { longestLetterTask(false); }}},
         {"Examexit reading", {"Examexit", [] { S.Paper = 1; }}},
         {"Examexit writing", {"Examexit", [] { S.Paper = 2; }}},
         {"Examtype", {"Examtype", [] { S.Mode = 2; }}},
