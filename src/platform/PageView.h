@@ -1,5 +1,8 @@
 #pragma once
+#include "SafeFile.h"
+
 #include <QTextBrowser>
+
 // The web-page view for local ".htm" pages. It never navigates away from the
 // folder of the page; a missing page is no error and shows a short text. So
 // does a page that is not a regular file, or one too large or nested too
@@ -15,7 +18,7 @@ public:
     // Whether a page's markup is small and shallow enough for the view
     // (nesting, tables inside tables, table cells, size).
     static bool fitsView(const QByteArray& page);
-    static constexpr qint64 kMaxPageBytes = 512 * 1024;
+    static constexpr qint64 kMaxPageBytes = SafeFile::kMaxPageBytes;
 
 protected:
     // Serves only files in the page's own folder (pictures, style, linked pages).

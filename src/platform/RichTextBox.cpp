@@ -3,8 +3,13 @@
 #include "RtfReader.h"
 #include "Services.h"
 
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+
+#include <memory>
 
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     setReadOnly(true);
@@ -16,8 +21,38 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
 bool RichTextBox::LoadFile(const QString& path) {
     QByteArray bytes;
     if (!RtfReader::readFile(path, bytes)) return false;
-    RtfReader::parse(bytes, *document());
+    // The text is built in a document of its own and shown once: filled in
+    // place, the shown document would be laid out as it grows.
+    const QPointer<QTextDocument> shown = document();
+    auto built = std::make_unique<QTextDocument>();
+    built->setDefaultFont(shown->defaultFont());
+    built->setDocumentMargin(shown->documentMargin());
+    built->setUndoRedoEnabled(shown->isUndoRedoEnabled());
+    RtfReader::parse(bytes, *built);
+    if (!fitsBox(*built)) return false;
+    built->setParent(this);
+    setDocument(built.release());
+    // The box's first document goes with its text control; the ones loaded here are the box's own.
+    if (shown && shown->parent() == this) delete shown;
     moveCursor(QTextCursor::Start);
+    return true;
+}
+
+bool RichTextBox::fitsBox(const QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.length() > kMaxParagraphChars) return false;
+        const QString text = b.text();
+        if (text.size() <= kMaxUnbrokenChars) continue;
+        // Where Qt itself may break a line.
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        qsizetype from = 0;
+        for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
+            qsizetype end = at;   // the blanks after a stretch hang past the line's end
+            while (end > from && text.at(end - 1).isSpace()) --end;
+            if (end - from > kMaxUnbrokenChars) return false;
+            from = at;
+        }
+    }
     return true;
 }
 

@@ -20,8 +20,9 @@ namespace {
 constexpr int kMaxDepth = 128;
 // Numbers saturate here; "\fs99999999999" is nonsense, not a reason to overflow.
 constexpr long kMaxParam = 1000000000L;
-// Files past this size are not pages of ours.
-constexpr qint64 kMaxFileBytes = SafeFile::kMaxDataBytes;
+// Bounded as web pages are: past this a page is not one of ours, and laying
+// it out would hold the screen up.
+constexpr qint64 kMaxFileBytes = SafeFile::kMaxPageBytes;
 
 struct CharState {
     bool bold = false;

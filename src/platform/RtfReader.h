@@ -10,9 +10,10 @@ class QTextDocument;
 namespace RtfReader {
 // Fills doc from RTF bytes. Never throws; malformed input gives what could be read.
 void parse(const QByteArray& rtf, QTextDocument& doc);
-// Reads a whole file; false when it is missing, not a file or unreadable.
+// Reads a whole file; false when it is missing, not a file, larger than a
+// page may be (SafeFile::kMaxPageBytes) or unreadable.
 bool readFile(const QString& path, QByteArray& bytes);
-// Loads a file; false when it is missing or unreadable (doc then unchanged).
+// Loads a file; false when readFile fails (doc then unchanged).
 bool load(const QString& path, QTextDocument& doc);
 // The text alone, exactly as QTextDocument::toPlainText() gives it after parse().
 QString toPlainText(const QByteArray& rtf);

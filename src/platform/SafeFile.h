@@ -12,8 +12,9 @@ class QFile;
 namespace SafeFile {
 
 // Bounds by use. Pages and texts of ours are a few kilobytes.
-constexpr qint64 kMaxDataBytes = 64LL * 1024 * 1024;   // record files, rich texts, pictures
+constexpr qint64 kMaxDataBytes = 64LL * 1024 * 1024;   // record files, pictures
 constexpr qint64 kMaxTextBytes = 4LL * 1024 * 1024;    // plain-text pages read line by line
+constexpr qint64 kMaxPageBytes = 512LL * 1024;         // pages laid out in a box: web pages, rich texts
 
 // Opens path read-only into file (closing what it held). False, with file
 // closed, when the path is missing, not a regular file, larger than maxBytes

@@ -1,6 +1,6 @@
 // Files in the data folder that are not what they seem: a named pipe, a link
-// to an endless device, a directory, and pages too large or nested too deeply
-// to lay out. Each is a missing or unreadable file: the screen takes its own
+// to an endless device, a directory, and pages and rich texts too large or
+// nested too deeply to lay out. Each is a missing or unreadable file: the screen takes its own
 // error path at once, never blocks and never reads without bound.
 #include "../reading/ReadingFixture.h"
 #include "core/ScreenRegistry.h"
@@ -31,6 +31,10 @@ void makeSpecial(const QString& kind, const QString& path) {
     if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     else if (kind == "link to /dev/zero") QVERIFY(QFile::link("/dev/zero", path));
     else if (kind == "directory") QVERIFY(QDir().mkpath(path));
+    else if (kind == "past the page bound") {   // sparse: no time spent writing it
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(SafeFile::kMaxPageBytes + 1));
+    }
 }
 
 QString labelText(const QString& screen, const QString& name) {
@@ -97,6 +101,9 @@ private slots:
         for (const char* kind : {"pipe", "link to /dev/zero", "directory"})
             for (const char* role : {"data file", "reading text", "page", "help page", "help twin"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 as %2").arg(kind, role))) << kind << role;
+        // Rich texts are bound as pages are; the data files and the printed twins have bounds of their own.
+        for (const char* role : {"reading text", "page", "help page"})
+            QTest::newRow(qPrintable(QStringLiteral("past the page bound as %1").arg(role))) << "past the page bound" << role;
     }
     void specialFiles() {
         QFETCH(QString, kind);
