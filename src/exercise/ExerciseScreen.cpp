@@ -12,11 +12,14 @@
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShowEvent>
 
 namespace {
 constexpr std::uint32_t darkBlue = 0x400000;
@@ -235,6 +238,7 @@ void ExerciseScreen::Loaderror() {
     lblExid->setText(QStringLiteral("ERROR"));
     lblInstruction->setText(options_.loadErrorCaption);
     Hidebuttons();
+    leaveOnlyExit();
     // A section whose content failed still counts as opened, whichever step failed.
     try {
         sectionOpened();
@@ -282,14 +286,23 @@ void ExerciseScreen::Buttonsoff() {
 }
 
 void ExerciseScreen::Hidebuttons() {
-    // The captions go with their buttons: a caption left alone reads as a
-    // control that does nothing.
+    // The pictures go; their caption labels stay as they were.
     for (QWidget* w : {static_cast<QWidget*>(Help), static_cast<QWidget*>(Check),
                        static_cast<QWidget*>(Printing), static_cast<QWidget*>(imgTime),
-                       static_cast<QWidget*>(imgTimeballoon), static_cast<QWidget*>(lblHelp),
-                       static_cast<QWidget*>(lblCheck), static_cast<QWidget*>(lblPrint),
-                       static_cast<QWidget*>(lblTime), static_cast<QWidget*>(lblShowtime)})
+                       static_cast<QWidget*>(imgTimeballoon)})
         if (w) w->hide();
+}
+
+void ExerciseScreen::leaveOnlyExit() {
+    // Nothing typed here is ever kept, so nothing takes input; the texts can
+    // still be scrolled with the pointer.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == Quit.data() || w->focusPolicy() == Qt::NoFocus || qobject_cast<PictureButton*>(w)) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w))
+            w->setEnabled(false);
+        else
+            w->setFocusPolicy(Qt::NoFocus);
+    }
 }
 
 void ExerciseScreen::hideCheck() {
@@ -480,15 +493,39 @@ ExerciseScreen* ExerciseScreen::ofType(int extype) {
 
 // ---------------------------------------------------------------- surfaces
 
-void ExerciseScreen::showEvent(QShowEvent* e) {
-    Screen::showEvent(e);
+QList<QWidget*> ExerciseScreen::answerControls() const {
+    QList<QWidget*> controls;
+    for (QLineEdit* box : answerBoxes)
+        if (box) controls << box;
+    return controls;
+}
+
+QWidget* ExerciseScreen::focusWithoutAnswers() const {
+    for (QWidget* text : {static_cast<QWidget*>(WebBrowser1), static_cast<QWidget*>(RichTextBox1)})
+        if (text && text->isVisibleTo(this)) return text;
+    return nullptr;
+}
+
+void ExerciseScreen::placeFirstFocus() {
+    if (loadFailed_) {
+        // Only Exit acts: it has the focus, and Enter or Space on it leaves.
+        if (Quit && Quit->isVisibleTo(this)) Quit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // The student can type the first answer at once.
-    for (QLineEdit* box : answerBoxes) {
-        if (box && box->isVisibleTo(this) && box->isEnabled()) {
-            box->setFocus();
-            break;
+    for (QWidget* c : answerControls()) {
+        if (c && c->isVisibleTo(this) && c->isEnabled() && c->focusPolicy() != Qt::NoFocus) {
+            c->setFocus(Qt::OtherFocusReason);
+            return;
         }
     }
+    if (QWidget* w = focusWithoutAnswers()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseScreen::showEvent(QShowEvent* e) {
+    Screen::showEvent(e);
+    // A window coming back from minimised keeps the focus it had.
+    if (!e->spontaneous()) placeFirstFocus();
 }
 
 

@@ -31,9 +31,15 @@
 // Steps 3 to 16 run inside runLoadSteps(), which a screen whose order differs
 // overrides as a whole. A run-time error in them ends the load through
 // Loaderror(): one beep, "ERROR" and the screen's own caption ("NO TEXT",
-// "NO QUESTION"), only Exit left (the captions go with their buttons), and
+// "NO QUESTION"), only Exit left (the caption labels stay as they were), and
 // nothing of an earlier exercise left to mark. Exit after a failed load
-// stores nothing: what a test section kept from an earlier visit stays.
+// stores nothing: what a test section kept from an earlier visit stays, and
+// the answer controls are closed. Exit then holds the keyboard focus alone.
+//
+// First focus: the screen opens with the focus in its first answer control
+// that takes input; with none (a reviewed section), on the control that
+// Enter belongs to there, or on the text, where Enter does nothing: Enter
+// never leaves a section the student did not choose to leave.
 //
 // The screen belongs to one exercise type (the type table gives its paper,
 // data file, help page and test section store). The type menu stays usable
@@ -168,6 +174,15 @@ protected:
     // Pictures of a picture button from a holder, with its caption.
     void setButtonPictures(PictureButton* b, const QString& holder, const QString& picture);
 
+    // The controls that take the answers, in the order the student works
+    // through them (the answer boxes by default).
+    virtual QList<QWidget*> answerControls() const;
+    // Where the focus goes when no answer control takes input: the reading
+    // text by default.
+    virtual QWidget* focusWithoutAnswers() const;
+    // The first focus as described at the top.
+    void placeFirstFocus();
+
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchBackground(QWidget* surface);        // pointer over it: Buttonsoff
@@ -197,6 +212,8 @@ public:
 
 private:
     void build();
+    // After a failed load: the answer controls closed, nothing but Exit reached by Tab.
+    void leaveOnlyExit();
     // The key as loaded, put back by claimType().
     struct Key {
         int numquestions = 0;

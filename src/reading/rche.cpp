@@ -108,6 +108,9 @@ void rche::Scrambleanswers(std::array<QString, 9>& h) {
     for (int j = 1; j <= int(positions.size()); ++j)
         h[std::size_t(j)] = S.Scramblecopy[std::size_t(positions[j - 1])];
     S.Rchekey = HeadingPermutations::Getkey(positions);
+    // The order drawn: the heading number listed under each letter, from A on.
+    S.Rcheorder.clear();
+    for (int p : positions) S.Rcheorder += QString::number(p);
 }
 
 void rche::Showquestions() {

@@ -115,7 +115,9 @@ void SentenceFrame::keyPressEvent(QKeyEvent* e) {
 }
 
 bool SentenceFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnter(event)) {
+    // A picture button with the focus takes Enter itself, as it takes Space.
+    const auto* button = qobject_cast<const PictureButton*>(watched);
+    if (isEnter(event) && !(button && button->hasFocus())) {
         try {
             enterPressed();
         } catch (...) {

@@ -3,6 +3,8 @@
 #include "uescfinalscore.h"
 
 #include "core/Colors.h"
+#include "core/ExerciseTypes.h"
+#include "core/RecordFile.h"
 #include "core/Holders.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -11,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShowEvent>
 #include <stdexcept>
 
 namespace {
@@ -144,6 +147,13 @@ void SentenceScreen::Loaderror() {
     checkKeyEnabled = false;
     continueKeyEnabled = false;
     Text1->setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);   // Tab finds Exit alone
+}
+
+void SentenceScreen::showEvent(QShowEvent* e) {
+    SentenceFrame::showEvent(e);
+    // After a failed load only Exit is left: it takes the keyboard.
+    if (loadFailed_ && !e->spontaneous()) Quit->setFocus(Qt::OtherFocusReason);
 }
 
 void SentenceScreen::Hidebuttons() {
@@ -183,10 +193,12 @@ void SentenceScreen::ShowQuestion() {
     Text1->setEnabled(true);
     checkKeyEnabled = true;
     Text1->setFocus();
+    keepSeries();
 }
 
 void SentenceScreen::Showscore() {
     lblScore->setText(QStringLiteral("Score: %1 out of %2").arg(S.Score).arg(S.Itemcount));
+    keepSeries();
 }
 
 void SentenceScreen::Buttonsoff() {
@@ -213,8 +225,28 @@ void SentenceScreen::hideContinue() {
 
 void SentenceScreen::destroyScreen() { Screens::destroy(this); }
 
+void SentenceScreen::keepSeries() {
+    series_ = {S.Recno, S.Itemcount, S.Numquestions, S.Score};
+}
+
+void SentenceScreen::claimType() {
+    // The type menu may still be open beside this screen and have named
+    // another type (and set out to find another record) since: the verdict
+    // and the final score go by this screen's type and question.
+    S.Extype = extype_;
+    S.Paper = ExerciseTypes::paperOf(extype_);
+    S.Datadir = ExerciseTypes::dataDir(S.Paper);
+    Choosefile(extype_);
+    S.Recno = series_.recno;
+    S.Itemcount = series_.itemcount;
+    S.Numquestions = series_.numquestions;
+    S.Score = series_.score;
+}
+
 void SentenceScreen::Docheck() {
-    if (loadFailed_ || S.Recno < 1 || S.Recno > 20) return;
+    if (loadFailed_) return;
+    claimType();
+    if (S.Recno < 1 || S.Recno > 20) return;
     const auto q = std::size_t(S.Recno);
     const QString typed = Text1->text();
     if (extype_ == 8) {
@@ -230,6 +262,7 @@ void SentenceScreen::Docheck() {
 
 void SentenceScreen::Docontinue() {
     if (loadFailed_) return;
+    claimType();
     if (S.Itemcount != S.Numquestions) {
         Pickitem();
         ShowQuestion();

@@ -46,9 +46,16 @@ public:
 
 protected:
     void enterPressed() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void loadSteps();
+    // The screen's type and its place in the series back in the shared state.
+    void claimType();
+    void keepSeries();
+    struct Series {
+        int recno = 0, itemcount = 0, numquestions = 0, score = 0;
+    } series_;
     void Loaderror();
 
     bool loadFailed_ = false;

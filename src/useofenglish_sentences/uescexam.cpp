@@ -54,11 +54,28 @@ uescexam::uescexam()
     Image4->hide();
     lblAnswer->hide();
 
-    lblPrevious = addLabel(QStringLiteral("lblPrevious"), QString(), QRect(152, 440, 86, 34), 9.75, false,
-                           captionColor);
-    Previousq = addButton(QStringLiteral("Previousq"), QRect(114, 440, 34, 34), lblPrevious, captionColor);
-    lblNext = addLabel(QStringLiteral("lblNext"), QString(), QRect(290, 440, 86, 34), 9.75, false, captionColor);
-    Image2 = addButton(QStringLiteral("Image2"), QRect(252, 440, 34, 34), lblNext, captionColor);
+    // The bottom row: previous, next, Time, Exit, each caption under its button.
+    lblPrevious = addLabel(QStringLiteral("lblPrevious"), QString(), QRect(), 9.75, false, captionColor);
+    Previousq = addButton(QStringLiteral("Previousq"), QRect(), lblPrevious, captionColor);
+    lblNext = addLabel(QStringLiteral("lblNext"), QString(), QRect(), 9.75, false, captionColor);
+    Image2 = addButton(QStringLiteral("Image2"), QRect(), lblNext, captionColor);
+    const struct {
+        PictureButton* button;
+        QLabel* caption;
+        int x;
+    } row[] = {{Previousq, lblPrevious, 96}, {Image2, lblNext, 216}, {imgTime, lblTime, 440}, {Quit, lblQuit, 560}};
+    for (const auto& r : row) {
+        r.button->setGeometry(r.x, 388, 40, 40);
+        r.caption->setGeometry(r.x - 40, 430, 120, 40);
+        r.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    // Tab goes along the row in the same order.
+    setTabOrder(Previousq, Image2);
+    setTabOrder(Image2, imgTime);
+    setTabOrder(imgTime, Quit);
+    // The time balloon rises from the Time button.
+    imgTimeballoon->setGeometry(300, 300, 188, 88);
+    lblShowtime->setGeometry(320, 314, 162, 50);
     Previousq->installEventFilter(this);
     Image2->installEventFilter(this);
     connect(Previousq, &PictureButton::mouseUp, this, &uescexam::Previousquestion);
@@ -70,6 +87,12 @@ uescexam::uescexam()
 QString uescexam::instruction() const {
     return QStringLiteral("Complete the second sentence so that it means the same as the first,\n"
                           "using the word given.  (You must not use more than 5 words.)");
+}
+
+QWidget* uescexam::focusWithoutAnswers() const {
+    // In review the box is closed and Enter moves on to the next item, as the
+    // next arrow does.
+    return Image2 && Image2->isVisibleTo(this) ? Image2.data() : nullptr;
 }
 
 int uescexam::lastItem() { return std::clamp(S.Numquestions, 1, 10); }

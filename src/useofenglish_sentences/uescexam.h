@@ -38,6 +38,7 @@ protected:
     // The items loaded for the test stay: Exit marks them even after a failed load.
     void clearMarkingState() override {}
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* focusWithoutAnswers() const override;
 
 private:
     void arrowLooks();

@@ -26,6 +26,7 @@ ueca::ueca() : UeTextScreen(6) {
     lblScore->hide();
     Label16 = addLabel(QStringLiteral("Label16"), QStringLiteral("Correct answers"), QRect(498, 80, 121, 20), 8.25,
                        true, white);
+    Label16->hide();   // the heading of the key column comes and goes with it
     for (int k = 1; k <= 15; ++k) {
         const int y = rowTop(k);
         // Set at the top of its row, level with the list's text: the list keeps
@@ -200,4 +201,10 @@ void ueca::Showerrors() {
 
 void ueca::Hideerrors() {
     for (QLabel* l : wrongMarks) l->hide();
+}
+
+QList<QWidget*> ueca::answerControls() const {
+    QList<QWidget*> controls;
+    for (QComboBox* c : combos) controls << c;
+    return controls;
 }

@@ -31,6 +31,7 @@ public:
     QPointer<QLabel> Label16;
 
 protected:
+    QList<QWidget*> answerControls() const override;
     void runLoadSteps() override;
     QString instruction() const override;
     QString readRecord() override { return {}; }

@@ -177,3 +177,9 @@ void uecb::Hideerrors() {
 void uecb::Disableanswers() {
     for (QLineEdit* b : boxes) b->setEnabled(false);
 }
+
+QList<QWidget*> uecb::answerControls() const {
+    QList<QWidget*> controls;
+    for (QLineEdit* b : boxes) controls << b;
+    return controls;
+}

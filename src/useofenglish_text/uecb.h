@@ -26,6 +26,7 @@ public:
     QPointer<QLabel> lblCorrect;
 
 protected:
+    QList<QWidget*> answerControls() const override;
     void runLoadSteps() override;
     QString instruction() const override;
     QString readRecord() override { return {}; }

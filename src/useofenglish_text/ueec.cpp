@@ -238,3 +238,10 @@ void ueec::Hideanswers() {
     for (QLabel* l : tickPictures) l->hide();
     for (QLineEdit* t : keyBoxes) t->hide();
 }
+
+QList<QWidget*> ueec::answerControls() const {
+    // Line by line: the word box, or its tick when the line is ticked.
+    QList<QWidget*> controls;
+    for (int k = 0; k < boxes.size() && k < ticks.size(); ++k) controls << boxes[k] << ticks[k];
+    return controls;
+}

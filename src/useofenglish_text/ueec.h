@@ -34,6 +34,7 @@ public:
     QPointer<QLabel> Label16, lblSeecorrect;
 
 protected:
+    QList<QWidget*> answerControls() const override;
     void runLoadSteps() override;
     QString instruction() const override;
     QString readRecord() override { return {}; }

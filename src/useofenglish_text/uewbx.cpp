@@ -151,3 +151,9 @@ void uewbx::Hideerrors() {
 void uewbx::Disableanswers() {
     for (QLineEdit* b : boxes) b->setEnabled(false);
 }
+
+QList<QWidget*> uewbx::answerControls() const {
+    QList<QWidget*> controls;
+    for (QLineEdit* b : boxes) controls << b;
+    return controls;
+}

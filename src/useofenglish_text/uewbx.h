@@ -27,6 +27,7 @@ public:
     QList<QPointer<QLabel>> wrongMarks;      // Image1..Image10
 
 protected:
+    QList<QWidget*> answerControls() const override;
     void runLoadSteps() override;
     QString instruction() const override;
     QString readRecord() override { return {}; }

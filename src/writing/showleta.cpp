@@ -128,10 +128,9 @@ void showleta::Buttonsoff() {
 }
 
 void showleta::Hidebuttons() {
-    // The captions go with their buttons: only Close is left to use.
+    // The pictures go; their caption labels stay as they were. Exit is left.
     for (QWidget* w : {static_cast<QWidget*>(imgWritenow), static_cast<QWidget*>(imgPrintout),
-                       static_cast<QWidget*>(Help), static_cast<QWidget*>(lblWrite), static_cast<QWidget*>(lblPrint),
-                       static_cast<QWidget*>(lblHelp)})
+                       static_cast<QWidget*>(Help)})
         if (w) w->hide();
 }
 

@@ -120,6 +120,10 @@ void RcheTest::listAndKey() {
     QCOMPARE(random->draws, 1);
     QCOMPARE(listed(), list);
     QCOMPARE(::key(), key);
+    // The order drawn: the heading shown under each letter.
+    QString order;
+    for (const QString& l : list) order += l.mid(4);
+    QCOMPARE(S.Rcheorder, order);
     QCOMPARE(S.Maxscore, boxes);
     QCOMPARE(S.Maxrche, boxes);
     QCOMPARE(S.Numquestions, headings);
@@ -263,6 +267,7 @@ void RcheTest::testKeepsOneOrderAndTheAnswers() {
     openScreen();
     QCOMPARE(random->draws, 1);
     QCOMPARE(listed(), order);
+    QCOMPARE(S.Rcheorder, QStringLiteral("53412"));
     QCOMPARE(box(1)->text(), QStringLiteral("d"));
     QCOMPARE(box(2)->text(), QStringLiteral("A"));
     QVERIFY(box(1)->isEnabled());
@@ -341,9 +346,10 @@ void RcheTest::loadErrors() {
     QCOMPARE(fakes->beeper->count, 1);
     QCOMPARE(label("lblExid")->text(), QStringLiteral("ERROR"));
     QCOMPARE(label("lblInstruction")->text(), QStringLiteral("NO TEXT"));
-    for (const char* hidden : {"Help", "Check", "Printing", "imgTime", "lblHelp", "lblCheck", "lblPrint"})
-        QVERIFY2(control(hidden)->isHidden(), hidden);
-    QVERIFY(!control("Quit")->isHidden());
+    for (const char* hidden : {"Help", "Check", "Printing", "imgTime"}) QVERIFY2(control(hidden)->isHidden(), hidden);
+    // The caption labels stay as they were.
+    for (const char* shown : {"Quit", "lblQuit", "lblHelp", "lblCheck", "lblPrint", "lblTime"})
+        QVERIFY2(!control(shown)->isHidden(), shown);
     QCOMPARE(S.Sectiondone[1], testing);
     QCOMPARE(S.Maxscore, 0);
 

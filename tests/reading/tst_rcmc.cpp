@@ -182,10 +182,11 @@ void RcmcTest::loadErrors() {
     QCOMPARE(fakes->beeper->count, 1);
     QCOMPARE(label("lblExid")->text(), QStringLiteral("ERROR"));
     QCOMPARE(label("lblInstruction")->text(), QStringLiteral("NO TEXT"));
-    for (const char* hidden : {"Help", "Check", "Printing", "imgTime", "imgTimeballoon", "lblHelp", "lblCheck",
-                               "lblPrint", "lblTime"})
+    for (const char* hidden : {"Help", "Check", "Printing", "imgTime", "imgTimeballoon", "lblShowtime"})
         QVERIFY2(control(hidden)->isHidden(), hidden);
-    QVERIFY(!control("Quit")->isHidden() && !control("lblQuit")->isHidden());
+    // The caption labels stay as they were.
+    for (const char* shown : {"Quit", "lblQuit", "lblHelp", "lblCheck", "lblPrint", "lblTime"})
+        QVERIFY2(!control(shown)->isHidden(), shown);
     QCOMPARE(S.Numquestions, 0);
     QCOMPARE(S.Maxscore, 0);
     QCOMPARE(S.Maxrcmc, 5);   // the section's own store is not the failed screen's to clear

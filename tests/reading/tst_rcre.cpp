@@ -136,9 +136,10 @@ void RcreTest::loadErrors() {
     QCOMPARE(fakes->beeper->count, 1);
     QCOMPARE(label("lblExid")->text(), QStringLiteral("ERROR"));
     QCOMPARE(label("lblInstruction")->text(), QStringLiteral("NO TEXT"));
-    for (const char* hidden : {"Help", "Check", "Printing", "imgTime", "lblHelp", "lblCheck", "lblPrint"})
-        QVERIFY2(control(hidden)->isHidden(), hidden);
-    QVERIFY(!control("Quit")->isHidden());
+    for (const char* hidden : {"Help", "Check", "Printing", "imgTime"}) QVERIFY2(control(hidden)->isHidden(), hidden);
+    // The caption labels stay as they were.
+    for (const char* shown : {"Quit", "lblQuit", "lblHelp", "lblCheck", "lblPrint", "lblTime"})
+        QVERIFY2(!control(shown)->isHidden(), shown);
     // The sections come first: without them the text page is never shown.
     QCOMPARE(!childAs<PageView>("rcre", "WebBrowser1")->currentPath().isEmpty(), pageShown);
     QCOMPARE(S.Maxscore, 0);

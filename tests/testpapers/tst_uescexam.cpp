@@ -58,6 +58,7 @@ private slots:
     void sectionOfTwelveRecords();
     void fewerThanTenItems();
     void loadFailure();
+    void bottomRow();
 
 private:
     // Test 2 of Use of English with pracuesc.dat holding `items` "x02" records
@@ -246,10 +247,32 @@ void tst_uescexam::loadFailure() {
     for (const char* gone : {"Previousq", "Image2", "imgTime", "imgTimeballoon", "Help", "Check"})
         QVERIFY2(!shown("uescexam", gone), gone);
     QVERIFY(shown("uescexam", "Quit"));
+    // The caption labels stay as they were.
+    QVERIFY(S.Timingon);
+    for (const char* kept : {"lblPrevious", "lblNext", "lblTime", "lblQuit"}) QVERIFY2(shown("uescexam", kept), kept);
     QVERIFY(S.Sectiondone[3]);
     click(child("uescexam", "Quit"));
     QVERIFY(screenVisible("Examsection"));
     QVERIFY(shown("Examsection", "imgDone3"));
+}
+
+// Previous, next, Time and Exit from left to right, each caption under its button.
+void tst_uescexam::bottomRow() {
+    startTest(3);
+    click(child("Examsection", "Label3"));
+    QVERIFY(S.Timingon);
+    const char* const row[][2] = {
+        {"Previousq", "lblPrevious"}, {"Image2", "lblNext"}, {"imgTime", "lblTime"}, {"Quit", "lblQuit"}};
+    int left = -1;
+    for (const auto& r : row) {
+        const QRect button = child("uescexam", r[0])->geometry();
+        const QRect caption = child("uescexam", r[1])->geometry();
+        QVERIFY2(shown("uescexam", r[0]) && shown("uescexam", r[1]), r[0]);
+        QVERIFY2(button.left() > left, r[0]);
+        left = button.right();
+        QVERIFY2(caption.top() > button.bottom(), r[1]);
+        QVERIFY2(qAbs(caption.center().x() - button.center().x()) <= 1, r[1]);
+    }
 }
 
 QTEST_MAIN(tst_uescexam)

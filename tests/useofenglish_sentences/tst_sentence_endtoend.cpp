@@ -41,6 +41,8 @@ private slots:
     }
     void sentenceConversionRun();
     void wordFormationRun();
+    void checksAsItsOwnType_data();
+    void checksAsItsOwnType();
 
 private:
     QString lastSound() const { return fakes->sound->played.isEmpty() ? QString() : fakes->sound->played.last(); }
@@ -304,6 +306,47 @@ void SentenceEndToEndTest::wordFormationRun() {
     QVERIFY(screenVisible("uewbchoice"));
     QCOMPARE(S.Level, QStringLiteral("2"));
     QCOMPARE(S.Exnumber, QStringLiteral("3"));
+}
+
+// The type menu stays open under the exercise; another type chosen there
+// meanwhile does not change what Check and Continue of this screen judge.
+void SentenceEndToEndTest::checksAsItsOwnType_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("dataFile");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("sentence conversion") << "uesc" << "pracuesc.dat" << "model 1 answer";
+    QTest::newRow("word formation") << "uewb" << "pracuewb.dat" << "form1";
+}
+
+void SentenceEndToEndTest::checksAsItsOwnType() {
+    QFETCH(QString, screen);
+    QFETCH(QString, dataFile);
+    QFETCH(QString, answer);
+    FixtureDir dir;
+    writeRecords(dir, dataFile, screen == "uesc" ? conversions("101", 1) : formations("101", 1));
+    QDir::setCurrent(dir.path());
+    startSystem();
+    click(child("Intro", "lblPrac"));
+    click(child("Practype", "lbl" + screen));
+    click(child(screen + "choice", "Label1"));
+    click(child(screen + "choice", "lblEx1"));
+    QVERIFY(screenVisible(screen));
+    click(child("Practype", "lblrcmc"));
+    QCOMPARE(S.Extype, 2);
+
+    QString comment;
+    QStringList dialogs;
+    ModalDriver driver([&](Screen* d) {
+        dialogs << d->objectName();
+        if (d->objectName() == "uesccheck") comment = text("uesccheck", "Comment");
+        click(d->findChild<QWidget*>("continue"));
+    });
+    typeInto(child(screen, "Text1"), answer);
+    enter(child(screen, "Text1"));
+    QCOMPARE(comment, QStringLiteral("Correct"));
+    // The one question answered: the final score of this type follows.
+    QCOMPARE(dialogs, (QStringList{"uesccheck", "uescfinalscore"}));
+    QVERIFY(screenVisible(screen + "review"));
 }
 
 QTEST_MAIN(SentenceEndToEndTest)

@@ -44,7 +44,6 @@ private slots:
     void levelsAndBack();
     void loadFailure_data();
     void loadFailure();
-    void verdictRefusesAForeignType();
     void verdictClosedByTheWindow();
     void finalScoreClosedByTheWindow();
 
@@ -172,27 +171,6 @@ void SentenceChooserTest::loadFailure() {
     QCOMPARE(driver.shown, 0);
     click(child(name, "Quit"));
     QVERIFY(screenVisible(extype == 10 ? "uewbchoice" : "uescchoice"));
-}
-
-void SentenceChooserTest::verdictRefusesAForeignType() {
-    FixtureDir dir;
-    writeRecords(dir, "pracuesc.dat", conversions("101", 2));
-    openChooser(8, dir.path());
-    click(child("uescchoice", "lblEx1"));
-    typeInto(child("uesc", "Text1"), "model 1 answer");
-    S.Extype = 9;   // another type set under the open screen
-    QString comment;
-    bool onlyTryAgain = false;
-    ModalDriver driver([&](Screen*) {
-        comment = text("uesccheck", "Comment");
-        onlyTryAgain = shown("uesccheck", "tryagain") && !shown("uesccheck", "continue") &&
-                       !shown("uesccheck", "seecorrect") && !shown("uesccheck", "imgTick");
-    });
-    click(child("uesc", "Check"));
-    QCOMPARE(comment, QStringLiteral("ERROR"));
-    QVERIFY(onlyTryAgain);
-    QCOMPARE(S.Score, 0);
-    QVERIFY(!S.Scored[1] && !S.Scored[2]);
 }
 
 void SentenceChooserTest::verdictClosedByTheWindow() {

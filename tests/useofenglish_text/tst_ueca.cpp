@@ -77,7 +77,7 @@ private slots:
         QVERIFY(fakes->sound->played.last().endsWith(QStringLiteral("happychime.wav")));
         QCOMPARE(visibleOf(scr, "Image", 1, 15), QStringLiteral("3"));
         QVERIFY(shown(scr, "Check"));
-        QVERIFY(!shown(scr, "Text1"));
+        QVERIFY(!shown(scr, "Text1") && !shown(scr, "Label16"));
 
         // Gap 3 mended: full marks give only Close, which shows the keys.
         choose(scr, 3, "key3");
@@ -94,6 +94,7 @@ private slots:
         QVERIFY(fakes->sound->played.last().endsWith(QStringLiteral("fanfare1.wav")));
         QCOMPARE(text(scr, "lblScore"), QStringLiteral("Score: 15 out of 15"));
         QCOMPARE(visibleOf(scr, "Text", 1, 15).count(' '), 14);
+        QVERIFY(shown(scr, "Label16"));
         QCOMPARE(text(scr, "Text1"), QStringLiteral("went"));
         QVERIFY(!shown(scr, "Check"));
         QCOMPARE(visibleOf(scr, "Image", 1, 15), QString());
@@ -207,6 +208,10 @@ private slots:
         QCOMPARE(text(scr, "lblInstruction"), QStringLiteral("NO TEXT"));
         QVERIFY(!shown(scr, "Help") && !shown(scr, "Check") && !shown(scr, "imgTime"));
         QVERIFY(shown(scr, "Quit"));
+        // The caption labels stay as they were; the key column's heading
+        // does not stand over an empty column.
+        for (const char* caption : {"lblHelp", "lblCheck", "lblTime", "lblQuit"}) QVERIFY2(shown(scr, caption), caption);
+        QVERIFY(!shown(scr, "Label16"));
         QCOMPARE(S.Numquestions, 0);
         click(child(scr, "Quit"));
         QVERIFY(!Screens::find(scr));

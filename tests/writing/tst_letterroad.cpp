@@ -209,9 +209,11 @@ void LetterRoadTest::topicOutOfRange() {
     QVERIFY(s->loadFailed());
     QCOMPARE(fakes->beeper->count, 1);
     QCOMPARE(text("showleta", "lblInstruction"), QStringLiteral("ERROR - NO TEXT"));
-    for (const char* name : {"Help", "imgPrintout", "imgWritenow", "lblHelp", "lblPrint", "lblWrite"})
+    for (const char* name : {"Help", "imgPrintout", "imgWritenow"})
         QVERIFY2(!child("showleta", name)->isVisible(), name);
-    QVERIFY(child("showleta", "Quit")->isVisible());
+    // The caption labels stay as they were.
+    for (const char* name : {"Quit", "lblHelp", "lblPrint", "lblWrite"})
+        QVERIFY2(child("showleta", name)->isVisible(), name);
     click(child("showleta", "Quit"));
     QVERIFY(!Screens::find("showleta"));
 }

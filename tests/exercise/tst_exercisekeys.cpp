@@ -1,0 +1,218 @@
+// The keyboard on the exercise screens: where the focus stands when a screen
+// opens, and what a first Enter does there; and a screen whose content failed
+// to load, which the keyboard alone must be able to leave.
+#include "DataFiles.h"
+#include "TestSupport.h"
+#include "core/PictureButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+enum class Road { Practice, Test, Review };
+enum class Enter { Stays, Checks, NextItem, NextBox };
+}   // namespace
+Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(Enter)
+
+class tst_exercisekeys : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fakes = &session.begin(); }
+    void cleanup() { session.end(); }
+
+    void firstFocusAndEnter_data();
+    void firstFocusAndEnter();
+    void loadErrorLeftByKeyboard_data();
+    void loadErrorLeftByKeyboard();
+
+private:
+    Fakes* fakes = nullptr;
+    TrainerSession session;
+};
+
+// Every exercise screen of the bundled content, reached as the student
+// reaches it: from the practice menus, from the section menu of test 1, and
+// from the section menu of a test already scored (the section then opens for
+// review).
+void tst_exercisekeys::firstFocusAndEnter_data() {
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("typeLabel");   // practice: the type menu's label
+    QTest::addColumn<int>("paper");           // test: paper and section
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Enter>("enter");
+
+    const struct {
+        const char* label;
+        const char* screen;
+        const char* focus;
+        Enter enter;
+    } practice[] = {
+        {"lblrche", "rche", "Text1", Enter::Stays},   {"lblrcmc", "rcmc", "Text1", Enter::Stays},
+        {"lblrcre", "rcre", "Text1", Enter::Stays},   {"lblrcma", "rcma", "Text1a", Enter::Stays},
+        {"lblueca", "ueca", "Combo1", Enter::Stays},  {"lbluecb", "uecb", "Text1", Enter::Stays},
+        {"lblueec", "ueec", "Text1", Enter::Stays},   {"lbluesc", "uesc", "Text1", Enter::Checks},
+        {"lbluewb", "uewb", "Text1", Enter::Checks},
+    };
+    for (const auto& p : practice)
+        QTest::addRow("practice %s", p.screen)
+            << Road::Practice << QString(p.label) << 0 << 0 << QString(p.screen) << QString(p.focus) << p.enter;
+
+    const struct {
+        int paper, section;
+        const char* screen;
+        const char* focus;
+        Enter enter;
+        const char* reviewFocus;   // with the answer controls closed
+        Enter reviewEnter;
+    } sections[] = {
+        {1, 1, "rche", "Text1", Enter::Stays, "WebBrowser1", Enter::Stays},
+        {1, 2, "rcmc", "Text1", Enter::Stays, "WebBrowser1", Enter::Stays},
+        {1, 3, "rcre", "Text1", Enter::Stays, "WebBrowser1", Enter::Stays},
+        {1, 4, "rcma", "Text1a", Enter::Stays, "WebBrowser1", Enter::Stays},
+        {3, 1, "ueca", "Combo1", Enter::Stays, "Combo1", Enter::Stays},
+        {3, 2, "uecb", "Text1", Enter::Stays, "Text1", Enter::Stays},
+        {3, 3, "uescexam", "Text1", Enter::NextItem, "Image2", Enter::NextItem},
+        {3, 4, "ueec", "Text1", Enter::Stays, "Text1", Enter::Stays},
+        {3, 5, "uewbx", "Text1", Enter::NextBox, "RichTextBox1", Enter::Stays},
+    };
+    for (const auto& t : sections) {
+        QTest::addRow("test %s", t.screen)
+            << Road::Test << QString() << t.paper << t.section << QString(t.screen) << QString(t.focus) << t.enter;
+        QTest::addRow("review %s", t.screen) << Road::Review << QString() << t.paper << t.section
+                                             << QString(t.screen) << QString(t.reviewFocus) << t.reviewEnter;
+    }
+}
+
+void tst_exercisekeys::firstFocusAndEnter() {
+    QFETCH(Road, road);
+    QFETCH(QString, typeLabel);
+    QFETCH(int, paper);
+    QFETCH(int, section);
+    QFETCH(QString, screen);
+    QFETCH(QString, focus);
+    QFETCH(Enter, enter);
+
+    startTrainerIn(sampleDataDir());
+    if (road == Road::Practice) {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", typeLabel));
+        const QString chooser = screen == "uesc" ? "uescchoice" : screen == "uewb" ? "uewbchoice" : "Pracchoice";
+        click(child(chooser, "Label1"));
+        click(child(chooser, "lblEx1"));
+    } else {
+        chooseTestPaper(paper, 1);
+        QVERIFY(screenVisible("Examsection"));
+        if (road == Road::Review) {
+            // The paper has been scored after this section was worked on.
+            S.Testscored = true;
+            S.Sectiondone[std::size_t(section)] = true;
+        }
+        click(child("Examsection", QStringLiteral("Label%1").arg(section)));
+    }
+    Screen* s = Screens::find(screen);
+    QVERIFY2(s && s->isVisible(), qPrintable(screen));
+    // As on the desktop, the window becomes active and its focus settles.
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY2(f, "no focus");
+    QCOMPARE(f->objectName(), focus);
+
+    // A modal screen that opens is recorded and closed again.
+    ModalDriver driver(nullptr);
+    QTest::keyClick(f, Qt::Key_Return);
+    QVERIFY2(Screens::find(screen) && screenVisible(screen), "Enter left the screen");
+    QVERIFY(!Screens::find("Examsection"));
+    switch (enter) {
+    case Enter::Stays:
+        QCOMPARE(driver.names, QStringList{});
+        break;
+    case Enter::Checks:
+        QCOMPARE(driver.names, QStringList{"uesccheck"});
+        break;
+    case Enter::NextItem:
+        QCOMPARE(driver.names, QStringList{});
+        QVERIFY(childAs<QLabel>(screen, "lblQnumber")->text().startsWith("Question 2 of "));
+        break;
+    case Enter::NextBox:
+        QCOMPARE(driver.names, QStringList{});
+        QCOMPARE(s->focusWidget()->objectName(), QStringLiteral("Text2"));
+        break;
+    }
+}
+
+// A record whose text file is missing (the sentence screens: a question
+// index outside the series) leaves each screen in its load-error state.
+void tst_exercisekeys::loadErrorLeftByKeyboard_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("extype");
+    QTest::addColumn<bool>("testing");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("backTo");
+
+    const struct {
+        const char* screen;
+        int extype;
+        bool testing;
+        const char* backTo;
+    } rows[] = {
+        {"rche", 1, false, "Pracchoice"},  {"rcmc", 2, false, "Pracchoice"},   {"rcre", 3, false, "Pracchoice"},
+        {"rcma", 4, true, "Examsection"},  {"ueca", 6, false, "Pracchoice"},   {"uecb", 7, true, "Examsection"},
+        {"ueec", 9, false, "Pracchoice"},  {"uewbx", 10, true, "Examsection"}, {"uesc", 8, false, "uescchoice"},
+        {"uewb", 10, false, "uewbchoice"}, {"uescexam", 8, true, "Examsection"},
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    for (const auto& r : rows)
+        for (const auto& k : keys)
+            QTest::addRow("%s %s", r.screen, k.name)
+                << QString(r.screen) << r.extype << r.testing << int(k.key) << QString(r.backTo);
+}
+
+void tst_exercisekeys::loadErrorLeftByKeyboard() {
+    QFETCH(QString, screen);
+    QFETCH(int, extype);
+    QFETCH(bool, testing);
+    QFETCH(int, key);
+    QFETCH(QString, backTo);
+
+    FixtureDir dir;
+    const bool sentences = screen == "uesc" || screen == "uewb" || screen == "uescexam";
+    if (!sentences) {
+        const QString file = screen == "uewbx" ? QStringLiteral("examuewb.dat") : "prac" + screen + ".dat";
+        writeRecords(dir, file, {{{"Id", testing ? "x01" : "101"}, {"Textfile", "missing"}}});
+    }
+    if (testing) enterTestAt(extype, dir.path(), 1);
+    else enterPracticeAt(extype, dir.path(), 1);
+    if (sentences) S.Recno = 0;   // no question of the series
+
+    Screen* s = Screens::get(screen);
+    QVERIFY(s);
+    s->showModeless();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QCOMPARE(childAs<QLabel>(screen, "lblExid")->text(), QStringLiteral("ERROR"));
+
+    // Exit, the one control left, has the focus, and Tab keeps it there.
+    QWidget* exit = child(screen, "Quit");
+    QCOMPARE(QApplication::focusWidget(), exit);
+    QTest::keyClick(exit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), exit);
+
+    ModalDriver driver(nullptr);
+    QTest::keyClick(exit, Qt::Key(key));
+    QVERIFY2(!Screens::find(screen), "the screen is still open");
+    if (testing) QCOMPARE(driver.names, QStringList{backTo});
+    else QVERIFY(screenVisible(backTo));
+}
+
+QTEST_MAIN(tst_exercisekeys)
+#include "tst_exercisekeys.moc"
