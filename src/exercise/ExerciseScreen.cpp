@@ -16,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -520,6 +521,15 @@ void ExerciseScreen::placeFirstFocus() {
         }
     }
     if (QWidget* w = focusWithoutAnswers()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseScreen::keyPressEvent(QKeyEvent* e) {
+    if (loadFailed_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    Screen::keyPressEvent(e);
 }
 
 void ExerciseScreen::showEvent(QShowEvent* e) {

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <stdexcept>
 
@@ -91,6 +92,7 @@ SentenceScreen::SentenceScreen(int extype) : SentenceFrame(extype) {
     connect(Check, &PictureButton::mouseUp, this, &SentenceScreen::Docheck);
     connect(continueButton, &PictureButton::mouseUp, this, &SentenceScreen::Docontinue);
     connect(Quit, &PictureButton::mouseUp, this, &SentenceScreen::Doquit);
+    setWayOut({Quit});   // the title-bar close leaves as Exit does
 
     // Enter reaches the screen from whichever control has the focus.
     passEnterToScreen();
@@ -277,6 +279,16 @@ void SentenceScreen::Dohelp() {
     S.Helpname = extype_ == 8 ? QStringLiteral("helpuesc") : QStringLiteral("helpuewb");
     S.Helptopic = extype_;
     openAfresh(QStringLiteral("info"));
+}
+
+void SentenceScreen::keyPressEvent(QKeyEvent* e) {
+    // After a failed load Escape closes the screen as its title-bar close does.
+    if (loadFailed_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        close();
+        return;
+    }
+    SentenceFrame::keyPressEvent(e);
 }
 
 void SentenceScreen::enterPressed() {

@@ -47,6 +47,7 @@ public:
 protected:
     void enterPressed() override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void loadSteps();

@@ -170,7 +170,7 @@ void tst_exercisekeys::loadErrorLeftByKeyboard_data() {
     const struct {
         const char* name;
         Qt::Key key;
-    } keys[] = {{"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}};
+    } keys[] = {{"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}};
     for (const auto& r : rows)
         for (const auto& k : keys)
             QTest::addRow("%s %s", r.screen, k.name)
