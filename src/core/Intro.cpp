@@ -27,6 +27,20 @@ void showScreen(const QString& name) {
     else beep();
 }
 
+// While a test runs the main menu refuses to start practice or another test,
+// and brings back the test's screen that the student saw last (restored if
+// minimised), so that the refusal never leaves the test out of sight.
+void bringTestForward(const Screen* menu) {
+    if (!S.Testrunning) return;
+    const QList<Screen*> shown = Screen::frontOrder();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const QString name = (*it)->objectName();
+        if (*it == menu || name == QLatin1String("info") || name == QLatin1String("infoprog")) continue;
+        (*it)->showModeless();
+        return;
+    }
+}
+
 const QString dotRow = QStringLiteral(u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 "
                                       u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
 }
@@ -182,6 +196,7 @@ void Intro::lblPrac_Click() {
     // round beneath it; the choice waits until the test has been left.
     if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Practype"))) {
         beep();
+        bringTestForward(this);
         return;
     }
     {
@@ -203,6 +218,7 @@ void Intro::lblPrac_Click() {
 void Intro::lblTest_Click() {
     if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Examtype"))) {
         beep();
+        bringTestForward(this);
         return;
     }
     {

@@ -1,4 +1,5 @@
 #include "MenuLabel.h"
+#include "PressOrigin.h"
 #include "platform/Services.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,9 +32,30 @@ void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
     try { emit hovered(); } catch (...) { beep(); }
 }
 
+void MenuLabel::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        PressOrigin::note(this, e);
+        strayRelease_ = false;
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void MenuLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A second press counts only where the first one was.
+    if (e->button() == Qt::LeftButton && !PressOrigin::continuesOn(this, e)) {
+        e->accept();
+        strayRelease_ = true;
+        return;
+    }
+    mousePressEvent(e);
+}
+
 void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+    if (e->button() != Qt::LeftButton) return;
+    const bool stray = strayRelease_;
+    strayRelease_ = false;
+    if (stray || !rect().contains(e->position().toPoint())) return;
     try { emit clicked(); } catch (...) { beep(); }
 }
 

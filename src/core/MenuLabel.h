@@ -20,11 +20,14 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 private:
     bool keyboardFocus_ = false;
+    bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
 };

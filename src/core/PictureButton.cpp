@@ -1,6 +1,7 @@
 #include "PictureButton.h"
 #include "Colors.h"
 #include "Holders.h"
+#include "PressOrigin.h"
 #include "platform/Services.h"
 
 #include <QKeyEvent>
@@ -78,8 +79,21 @@ void PictureButton::click() {
 void PictureButton::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
+    PressOrigin::note(this, e);
+    strayRelease_ = false;
     showLook(Down);
     try { emit mouseDown(); } catch (...) { beep(); }
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    e->accept();
+    // The first press of the pair went elsewhere: the click that put this
+    // button here was not meant for it.
+    if (!PressOrigin::continuesOn(this, e)) {
+        strayRelease_ = true;
+        return;
+    }
+    mousePressEvent(e);
 }
 
 void PictureButton::mouseMoveEvent(QMouseEvent* e) {
@@ -95,7 +109,10 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e) {
 
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
+    if (e->button() != Qt::LeftButton) return;
+    const bool stray = strayRelease_;
+    strayRelease_ = false;
+    if (stray || !rect().contains(e->position().toPoint())) return;
     click();
 }
 
@@ -108,13 +125,35 @@ void PictureButton::keyPressEvent(QKeyEvent* e) {
     QLabel::keyPressEvent(e);
 }
 
+bool PictureButton::takesKey(const QObject* receiver, const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+    const auto* b = qobject_cast<const PictureButton*>(receiver);
+    return b && b->showsFocusRing();
+}
+
+void PictureButton::showFocusRing() {
+    ring_ = true;
+    update();
+}
+
+namespace {
+// The window coming back (or a popup going) hands the focus back as it was.
+bool windowFocus(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason; }
+}
+
 void PictureButton::focusInEvent(QFocusEvent* e) {
     QLabel::focusInEvent(e);
+    if (!windowFocus(e->reason()))
+        ring_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+                || e->reason() == Qt::ShortcutFocusReason;
     update();
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* e) {
     QLabel::focusOutEvent(e);
+    if (!windowFocus(e->reason())) ring_ = false;
     update();
 }
 
@@ -141,7 +180,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         }
         if (!scaled_.isNull()) p.drawPixmap(box.topLeft(), scaled_);
     }
-    if (hasFocus()) {
+    if (showsFocusRing()) {
         // A ring round the button in the caption's lit colour, with a dark
         // edge so that it shows on light and dark skins alike.
         const QRectF ring = box.adjusted(1.5, 1.5, -1.5, -1.5);

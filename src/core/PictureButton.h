@@ -4,7 +4,10 @@
 // Mouse down shows the down look; a move shows the roll look and lights the
 // caption white and bold; mouse up on the button runs the action (mouseUp).
 // The look stays until the screen resets it (Buttonsoff). Space or Enter with
-// the focus on the button runs the action too; the focus shows as a ring.
+// the focus on the button runs the action too; the focus shows as a ring when
+// it came from the keyboard, not when a window hands its first control the
+// focus. The second press of a double-click counts only on the button that
+// took the first: the first may have put another button under the pointer.
 // The picture keeps its proportions inside the button's box, and the roll and
 // down pictures are fetched from their holder the first time they are shown.
 
@@ -34,6 +37,14 @@ public:
     // Runs the button's action, as a click would.
     void click();
 
+    // The focus ring, shown while the button has the focus.
+    void showFocusRing();
+    bool showsFocusRing() const { return hasFocus() && ring_; }
+    // A key press of Enter or Space meant for a button that shows its focus
+    // ring: screens that give Enter a meaning of their own leave it to the
+    // button then.
+    static bool takesKey(const QObject* receiver, const QEvent* event);
+
 signals:
     void mouseDown();
     void mouseMove();   // before the roll look is applied
@@ -43,6 +54,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -63,4 +75,6 @@ private:
     QPointer<QLabel> caption_;
     std::uint32_t captionColor_ = 0xDEBFA9;
     Look look_ = Normal;
+    bool ring_ = false;      // the focus came from the keyboard
+    bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
 };

@@ -19,11 +19,48 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 std::function<void(Screen*)>& modalDriver() {
     static std::function<void(Screen*)> d;
     return d;
+}
+
+// The shown screens in the order the frame put them in front, last on top.
+QList<QPointer<Screen>>& order() {
+    static QList<QPointer<Screen>> o;
+    return o;
+}
+void noteFront(Screen* s) {
+    QList<QPointer<Screen>>& o = order();
+    o.removeIf([s](const QPointer<Screen>& p) { return !p || p == s; });
+    o.append(s);
+}
+
+// A screen being shown by the frame, and the screens that opened while it was
+// (a message from its show handler): those go above it once it is up.
+struct Showing {
+    Screen* who = nullptr;
+    QList<QPointer<Screen>> opened;
+};
+std::vector<Showing*>& showings() {
+    static std::vector<Showing*> v;
+    return v;
+}
+void noteOpenedWhileShowing(Screen* s) {
+    auto& v = showings();
+    for (auto it = v.rbegin(); it != v.rend(); ++it) {
+        if ((*it)->who == s) continue;
+        (*it)->opened.append(s);
+        return;
+    }
+}
+
+// Holders are never shown; the backdrop lies under everything.
+bool inFrontRow(const Screen* s) {
+    return s && s->isVisible() && !s->testAttribute(Qt::WA_DontShowOnScreen)
+           && !(s->windowFlags() & Qt::WindowStaysOnBottomHint);
 }
 }
 
@@ -178,13 +215,84 @@ void Screen::moveEvent(QMoveEvent* e) {
 
 void Screen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) ScreenPlacement::remember(this);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        ScreenPlacement::remember(this);
+        if (!isModal() && QApplication::activeModalWidget()) modalForward();
+        else noteFront(this);
+    }
+    // Maximised, full screen or back to normal: the next screen opens so.
+    if (e->type() == QEvent::WindowStateChange && isVisible()) ScreenPlacement::remember(this);
 }
 
 void Screen::setVisible(bool visible) {
-    if (visible && isHidden()) ScreenPlacement::place(this);
+    const bool opening = visible && isHidden();
+    if (opening) ScreenPlacement::place(this);
+    if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) noteOpenedWhileShowing(this);
     QWidget::setVisible(visible);
-    if (visible) ScreenPlacement::remember(this);
+    if (visible) {
+        ScreenPlacement::remember(this);
+        if (opening) noteFront(this);
+    }
+}
+
+QList<Screen*> Screen::frontOrder() {
+    QList<Screen*> shown;
+    for (const QPointer<Screen>& s : order())
+        if (inFrontRow(s)) shown.append(s);
+    return shown;
+}
+
+void Screen::bringToFront() {
+    if (isMinimized()) {
+        // Back as it was before: maximised or full screen stays so.
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
+    raise();
+    activateWindow();
+    noteFront(this);
+}
+
+void Screen::present() {
+    Showing mine;
+    mine.who = this;
+    showings().push_back(&mine);
+    try {
+        show();
+    } catch (...) {
+        showings().pop_back();
+        throw;
+    }
+    showings().pop_back();
+    bringToFront();
+    // What the show opened (a message) stays above the screen, and above it
+    // too when an outer showing raises its own screen afterwards.
+    for (const QPointer<Screen>& m : mine.opened) {
+        if (!m || !m->isVisible()) continue;
+        m->bringToFront();
+        noteOpenedWhileShowing(m);
+    }
+}
+
+void Screen::ownedByOpener() {
+    Screen* opener = nullptr;
+    if (auto* active = qobject_cast<Screen*>(QApplication::activeWindow()); active && active != this && inFrontRow(active))
+        opener = active;
+    const QList<Screen*> shown = frontOrder();
+    for (auto it = shown.rbegin(); !opener && it != shown.rend(); ++it)
+        if (*it != this && !(*it)->isMinimized()) opener = *it;
+    // The window manager minimises, restores and stacks the two together.
+    create();
+    if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
+}
+
+void Screen::modalForward() {
+    // A click on a screen that a modal one blocks: the modal one comes back
+    // to the front (restored if it was minimised), after this activation.
+    QPointer<Screen> modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
+    if (!modal || modal == this) return;
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal && modal->isVisible() && modal->isModal()) modal->bringToFront();
+    });
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* e) {
@@ -197,7 +305,10 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
 
 void Screen::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
-    if (!e->spontaneous()) ScreenPlacement::remember(this);
+    // The window system hides a window it minimises, but the screen is still
+    // open: only a screen really hidden (or destroyed) is gone.
+    if (!isHidden()) return;
+    ScreenPlacement::remember(this);
     emit hiddenOrGone();
 }
 
@@ -218,12 +329,23 @@ void Screen::wayOut() {
 bool Screen::isDialog() const { return isModal() || !ScreenPlacement::isFullScreen(this); }
 
 void Screen::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && isDialog()) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && takesEscape()) {
+        // The title-bar close, whatever the screen makes of it.
         e->accept();
-        wayOut();
+        close();
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+    QWidget* before = QApplication::focusWidget();
+    const bool found = QWidget::focusNextPrevChild(next);
+    // Tab on the only button there is keeps the focus where it was: it still
+    // came from the keyboard, and shows.
+    auto* button = qobject_cast<PictureButton*>(QApplication::focusWidget());
+    if (button && button == before && button->window() == this) button->showFocusRing();
+    return found;
 }
 
 void Screen::closeEvent(QCloseEvent* e) {
@@ -235,18 +357,13 @@ void Screen::closeEvent(QCloseEvent* e) {
 void Screen::setModalDriver(std::function<void(Screen*)> driver) { modalDriver() = std::move(driver); }
 bool Screen::hasModalDriver() { return bool(modalDriver()); }
 
-void Screen::showModeless() {
-    show();
-    raise();
-    activateWindow();
-}
+void Screen::showModeless() { present(); }
 
 void Screen::showModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
-    activateWindow();
+    ownedByOpener();
+    present();
     if (auto driver = modalDriver()) {
         // Tests: the driver works the screen synchronously; whatever it leaves
         // open is closed so that the caller never waits.
@@ -266,11 +383,10 @@ void Screen::openModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
     // Modal only while it is up: once hidden it may be shown modeless again.
-    connect(this, &Screen::hiddenOrGone, this, [this] { if (isHidden()) setWindowModality(Qt::NonModal); },
+    connect(this, &Screen::hiddenOrGone, this, [this] { setWindowModality(Qt::NonModal); },
             Qt::SingleShotConnection);
-    show();
-    raise();
-    activateWindow();
+    ownedByOpener();
+    present();
     if (auto driver = modalDriver()) {
         driver(this);
         if (self && self->isVisible()) self->hide();

@@ -8,8 +8,17 @@
 //
 // On the desktop a screen opens where the screen it comes from lies (see
 // ScreenPlacement). Closing the window from its title bar takes the screen's
-// own way out (the button set with setWayOut); on a dialog, Escape does too.
+// own way out (closeEvent: by default the button set with setWayOut); on a
+// screen that takes Escape (a dialog), Escape closes the window the same way.
+//
+// Windows on the desktop: a screen shown by the frame comes back from
+// minimised and to the front; a message opened while a screen is being shown
+// ends above it; a modal screen belongs to the screen that opened it (the
+// window manager minimises and restores them together), waiting on it ends
+// only when it is really closed, not when it is minimised, and activating a
+// screen it blocks brings it back to the front.
 
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -54,8 +63,12 @@ public:
     static void setModalDriver(std::function<void(Screen*)> driver);
     static bool hasModalDriver();
 
-    // Brings a modeless screen to the front.
+    // Brings a modeless screen to the front, back from minimised if it was.
     void showModeless();
+
+    // The shown screens, the one brought to the front last at the end: the
+    // order the frame has put them in.
+    static QList<Screen*> frontOrder();
 
     QSize designSize() const { return design_; }
 
@@ -71,6 +84,10 @@ public:
     virtual void wayOut();
     // A dialog: modal, or designed smaller than a full screen.
     bool isDialog() const;
+    // Escape closes the window as its title-bar close does: on dialogs, and
+    // on a screen that has been told so (one left with only its way out).
+    bool takesEscape() const { return isDialog() || takesEscape_; }
+    void setTakesEscape(bool takes) { takesEscape_ = takes; }
 
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
@@ -101,6 +118,7 @@ protected:
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;   // default: the way out
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* e) override;   // the background picture
 
     std::vector<std::pair<QPointer<QWidget>, ControlPosition>> Positions;
@@ -109,9 +127,19 @@ private:
     // A picture label whose box has the picture's proportions at design size.
     bool keepsProportions(QWidget* w, const ControlPosition& p, QSize& picture) const;
 
+    // Shown, raised and made active; brought back when minimised. Messages
+    // that the showing opened are raised above it afterwards.
+    void present();
+    void bringToFront();
+    // Modal: the screen that opens it owns it.
+    void ownedByOpener();
+    // Activated while a modal screen blocks it: the modal one comes forward.
+    void modalForward();
+
     QSize design_;
     QString backgroundHolder_, backgroundName_;
     std::vector<QPointer<PictureButton>> wayOut_;
+    bool takesEscape_ = false;
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

@@ -11,6 +11,7 @@ struct Memory {
     QPoint framePos;             // top left of the window frame
     QSize size;                  // inside size
     QMargins frame;              // frame round the inside
+    Qt::WindowStates state;      // maximised or full screen, handed on as the size is
     QPointer<Screen> opener;     // the screen last shown or activated
 };
 Memory& memory() {
@@ -55,10 +56,14 @@ void place(Screen* s) {
     if (isFullScreen(s)) {
         if (!m.known) {
             centreOn(s, desktop(s).center(), {});
-            return;
+        } else {
+            s->resize(m.size.expandedTo(s->minimumSize()));
+            s->move(m.framePos);
         }
-        s->resize(m.size.expandedTo(s->minimumSize()));
-        s->move(m.framePos);
+        // Takes effect as the window is shown; the size and place above stay
+        // its normal ones, for when the student restores it.
+        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((s->windowState() & large) != m.state) s->setWindowState((s->windowState() & ~large) | m.state);
         return;
     }
     if (opener) {
@@ -74,7 +79,9 @@ void remember(Screen* s) {
     if (!leads(s)) return;
     Memory& m = memory();
     if (s->isVisible() && !s->isMinimized()) m.opener = s;
-    if (!isFullScreen(s) || s->isMinimized() || s->isMaximized() || s->isFullScreen()) return;
+    if (!isFullScreen(s) || s->isMinimized()) return;
+    m.state = s->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (m.state) return;   // the size to hand on is the normal one
     m.known = true;
     m.framePos = s->pos();
     m.size = s->size();

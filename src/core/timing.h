@@ -20,6 +20,7 @@ public:
     void restart();
     void stopClock();
     bool running() const;
+    const MinuteTick* tick() const { return Timer1.get(); }
 
 private:
     std::shared_ptr<MinuteTick> Timer1;

@@ -240,6 +240,7 @@ void ExerciseScreen::Loaderror() {
     lblInstruction->setText(options_.loadErrorCaption);
     Hidebuttons();
     leaveOnlyExit();
+    setTakesEscape(true);   // Exit is all there is: Escape takes it too
     // A section whose content failed still counts as opened, whichever step failed.
     try {
         sectionOpened();

@@ -3,6 +3,9 @@
 #include <QTimer>
 
 QtMinuteTick::QtMinuteTick() : timer_(new QTimer) {
+    // A coarse timer rounds an interval of a minute to whole seconds, and the
+    // clock of a long paper would run fast by many seconds.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] {
         // A copy: the handler may stop the clock or destroy its owner.
         auto tick = onTick_;
@@ -27,3 +30,7 @@ void QtMinuteTick::stop() {
 }
 
 bool QtMinuteTick::running() const { return timer_->isActive(); }
+
+int QtMinuteTick::interval() const { return timer_->interval(); }
+
+Qt::TimerType QtMinuteTick::timerType() const { return timer_->timerType(); }

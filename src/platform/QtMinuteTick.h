@@ -1,5 +1,6 @@
 #pragma once
 #include "MinuteTick.h"
+#include <QtCore/qnamespace.h>
 
 class QTimer;
 
@@ -14,6 +15,10 @@ public:
     void start(int intervalMs, std::function<void()> onTick) override;
     void stop() override;
     bool running() const override;
+
+    // The timer as it runs: its interval in ms and how exactly it keeps it.
+    int interval() const;
+    Qt::TimerType timerType() const;
 
 private:
     QTimer* timer_;

@@ -1,6 +1,7 @@
 #include "SentenceDialog.h"
 #include "SentencePracticeView.h"
 
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 
 #include <QKeyEvent>
@@ -37,8 +38,9 @@ void SentenceDialog::passKeysToDialog() {
 }
 
 bool SentenceDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Enter and Escape mean the dialog's keys, whichever button has the focus.
-    if (isKey(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})) {
+    // Enter and Escape mean the dialog's keys, whichever control has the
+    // focus; only a button the student reached with the keyboard takes Enter.
+    if (isKey(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) && !PictureButton::takesKey(watched, event)) {
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }

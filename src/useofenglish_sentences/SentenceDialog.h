@@ -2,7 +2,7 @@
 // What the verdict and the final score of a sentence series share: the
 // practice screen that opened the dialog, held without keeping it alive, and
 // Enter and Escape reaching the dialog's own keys whichever control has the
-// focus.
+// focus, but for Enter on a button that shows its focus ring.
 #include "core/ResultDialog.h"
 
 #include <QPointer>
@@ -25,7 +25,8 @@ protected:
 
     // A key press of one of the keys.
     static bool isKey(const QEvent* event, std::initializer_list<int> keys);
-    // Sends Enter and Escape on every control built so far to keyPressEvent.
+    // Sends Enter and Escape on every control built so far to keyPressEvent
+    // (Enter on a button reached with the keyboard stays the button's).
     void passKeysToDialog();
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "core/SharedState.h"
 #include "platform/Services.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -143,10 +144,10 @@ void uesccheck::keyPressEvent(QKeyEvent* e) {
         if (continueKeyEnabled) Docontinue();
         return;
     }
-    if (isKey(e, {Qt::Key_Escape})) {
-        e->accept();
-        Tryagain();
-        return;
-    }
-    SentenceDialog::keyPressEvent(e);
+    SentenceDialog::keyPressEvent(e);   // Escape: the window's close
+}
+
+void uesccheck::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Tryagain();
 }

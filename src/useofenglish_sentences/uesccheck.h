@@ -34,6 +34,7 @@ public:
 protected:
     void Backgroundmove() override { Checkbuttonsoff(); }
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Updatescore();

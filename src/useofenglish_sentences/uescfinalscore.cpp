@@ -66,12 +66,12 @@ void uescfinalscore::Docontinue() {
 }
 
 void uescfinalscore::keyPressEvent(QKeyEvent* e) {
-    if (isKey(e, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})) {
+    if (isKey(e, {Qt::Key_Return, Qt::Key_Enter})) {
         e->accept();
         Docontinue();
         return;
     }
-    SentenceDialog::keyPressEvent(e);
+    SentenceDialog::keyPressEvent(e);   // Escape: the window's close
 }
 
 void uescfinalscore::closeEvent(QCloseEvent* e) {

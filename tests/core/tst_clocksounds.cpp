@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/PictureButton.h"
 #include "core/timing.h"
+#include "platform/QtMinuteTick.h"
 
 #include <QLabel>
 #include <QTest>
@@ -65,6 +66,21 @@ private slots:
         QCOMPARE(S.Spent, 80);
         QCOMPARE(S.Remaining, -5);   // nothing happens at zero: the count goes on
         QVERIFY(S.Timingon);
+    }
+
+    // The program's own clock keeps the odd interval to the millisecond: a
+    // coarse timer would round it to 59 s and gain 20 s over a long paper.
+    void realClockIsPrecise() {
+        installRealServices();
+        Starttimer();
+        installFakes();
+        auto* t = Screens::existing<timing>();
+        QVERIFY(t && t->running());
+        auto* tick = dynamic_cast<const QtMinuteTick*>(t->tick());
+        QVERIFY(tick);
+        QCOMPARE(tick->interval(), 59220);
+        QCOMPARE(tick->timerType(), Qt::PreciseTimer);
+        Stoptimer();
     }
 
     void stopTwice() {

@@ -173,3 +173,9 @@ FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldHandler_);
 }
+
+void openPractice(const QString& typeLabel, const QString& exerciseLabel) {
+    click(child("Intro", "lblPrac"));
+    click(child("Practype", typeLabel));
+    click(child("Pracchoice", exerciseLabel));
+}

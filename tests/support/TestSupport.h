@@ -45,6 +45,9 @@ private:
 void startTrainerIn(const QString& dir);
 // From the main menu: "test papers", then the paper and the test by number.
 void chooseTestPaper(int paper, int test);
+// From the main menu: "practice exercises", the type menu's label, then the
+// exercise's label on the level and exercise menu.
+void openPractice(const QString& typeLabel, const QString& exerciseLabel);
 
 // A folder with the given files (name -> bytes), removed with the object.
 class FixtureDir {

@@ -1,0 +1,335 @@
+// Windows a student minimises, maximises or double-clicks: a minimised modal
+// screen is still open and still belongs to its opener, a road to a minimised
+// screen brings it back, a message stays above the screen that opened it, a
+// large window stays large on the next screen, and a double-click is no
+// click on a button that its first click put under the pointer.
+#include "TestSupport.h"
+#include "core/CoreScreens.h"
+#include "core/MenuLabel.h"
+#include "core/PictureButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+Screen* screen(const QString& name) { return Screens::find(name); }
+
+// What the window system does to a window the student minimises: the state
+// changes and the window is hidden by the system, while the program has not
+// hidden it.
+void minimise(Screen* s) {
+    s->setWindowState(s->windowState() | Qt::WindowMinimized);
+    QHideEvent hidden;
+    QApplication::sendEvent(s, &hidden);
+}
+
+// Two mouse events as the platform sends them: a press and release on w at
+// p (in w's coordinates), or the double-click and release that follow when
+// the second press comes at once.
+void mouse(QWidget* w, QEvent::Type type, QPoint p, quint64 time) {
+    QMouseEvent e(type, p, w->mapToGlobal(p), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    e.setTimestamp(time);
+    QApplication::sendEvent(w, &e);
+}
+// A double-click at a point of the screen: the first press and release go to
+// the control there, the second press and release to what lies there after
+// the first click's action.
+void doubleClickAt(Screen* s, QPoint p) {
+    const quint64 t = 1000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    QWidget* first = s->childAt(p);
+    QVERIFY(first);
+    mouse(first, QEvent::MouseButtonPress, first->mapFrom(s, p), t);
+    mouse(first, QEvent::MouseButtonRelease, first->mapFrom(s, p), t + 60);
+    QWidget* second = s->childAt(p);
+    QVERIFY(second);
+    mouse(second, QEvent::MouseButtonDblClick, second->mapFrom(s, p), t + 120);
+    mouse(second, QEvent::MouseButtonRelease, second->mapFrom(s, p), t + 180);
+}
+
+// Ends every modal screen still up after a while, so that a test whose
+// modal screen is never closed fails instead of hanging.
+void watchdog() {
+    QTimer::singleShot(5000, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isModal() && w->isVisible()) w->hide();
+    });
+}
+
+}   // namespace
+
+// A bare screen with two picture buttons and two menu items in the same
+// places: a click on the first of each hides it and shows the second.
+class SwapScreen : public Screen {
+    Q_OBJECT
+public:
+    SwapScreen() {
+        auto* c1 = addLabel("c1", "one", QRect(100, 160, 60, 20));
+        auto* c2 = addLabel("c2", "two", QRect(100, 160, 60, 20));
+        first = addButton("first", QRect(100, 100, 60, 60), c1, 0xDEBFA9);
+        second = addButton("second", QRect(100, 100, 60, 60), c2, 0xDEBFA9);
+        itemA = addMenuLabel("itemA", "first item", QRect(300, 100, 200, 30));
+        itemB = addMenuLabel("itemB", "second item", QRect(300, 100, 200, 30));
+        second->hide();
+        itemB->hide();
+        connect(first, &PictureButton::mouseUp, this, [this] { ++firstClicks; first->hide(); second->show(); });
+        connect(second, &PictureButton::mouseUp, this, [this] { ++secondClicks; });
+        connect(itemA, &MenuLabel::clicked, this, [this] { ++firstClicks; itemA->hide(); itemB->show(); });
+        connect(itemB, &MenuLabel::clicked, this, [this] { ++secondClicks; });
+    }
+    PictureButton* first;
+    PictureButton* second;
+    MenuLabel* itemA;
+    MenuLabel* itemB;
+    int firstClicks = 0, secondClicks = 0;
+};
+
+class TestWindows : public QObject {
+    Q_OBJECT
+    TrainerSession session;
+
+private slots:
+    void init() {
+        session.begin();
+        startTrainerIn(sampleDataDir());
+    }
+    void cleanup() {
+        Screen::setModalDriver(nullptr);
+        session.end();
+    }
+
+    // The blocking modal screens: minimised while the program waits on them,
+    // the wait goes on; they belong to the screen that opened them; closed,
+    // the screen beneath takes input again.
+    void minimisedModalIsStillOpen_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("reading checker") << "rc2check";
+        QTest::newRow("use of english checker") << "uecheck";
+        QTest::newRow("modal error screen") << "Error";
+    }
+    void minimisedModalIsStillOpen() {
+        QFETCH(QString, road);
+        QString opener;
+        std::function<void()> open;
+        if (road == "rc2check") {
+            openPractice("lblrcmc", "lblEx1");
+            opener = "rcmc";
+            open = [] { click(child("rcmc", "Check")); };
+        } else if (road == "uecheck") {
+            openPractice("lblueca", "lblEx1");
+            opener = "ueca";
+            open = [] { click(child("ueca", "Check")); };
+        } else {
+            click(child("Intro", "lblPrac"));
+            opener = "Practype";
+            open = [] { showError("Not found", true); };
+        }
+        Screen* beneath = screen(opener);
+        QVERIFY(beneath && beneath->isVisible());
+        QApplication::setActiveWindow(beneath);
+
+        bool returned = false, waitedOn = false, owned = false, restored = false;
+        QPointer<Screen> modal;
+        QTimer::singleShot(0, qApp, [&] {
+            modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            owned = modal->windowHandle() && modal->windowHandle()->transientParent() == beneath->windowHandle();
+            minimise(modal);
+            QTimer::singleShot(30, qApp, [&] {
+                waitedOn = !returned && modal && modal->isVisible() && modal->isModal();
+                // The student finds it again, then closes it from its title bar.
+                if (modal) modal->showModeless();
+                restored = modal && !modal->isMinimized();
+                if (modal) modal->close();
+                if (modal && modal->isVisible()) modal->hide();
+            });
+        });
+        watchdog();
+        open();
+        returned = true;
+        QVERIFY2(modal, "no modal screen came up");
+        QVERIFY(owned);
+        QVERIFY(waitedOn);
+        QVERIFY(restored);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(beneath->isVisible() && beneath->isEnabled());
+    }
+
+    // A click on a screen that a minimised modal screen blocks brings the
+    // modal one back to the front.
+    void blockedScreenBringsItsModalBack() {
+        chooseTestPaper(1, 1);
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isVisible() && menu->isModal());
+        minimise(menu);
+        QVERIFY(menu->isMinimized());
+        Screen* back = screen("Introback");
+        QApplication::setActiveWindow(back);
+        QTRY_VERIFY(!menu->isMinimized());
+        QCOMPARE(Screen::frontOrder().constLast(), menu);
+    }
+
+    // Roads that show a screen that exists minimised bring it back.
+    void roadsRestoreAMinimisedScreen() {
+        // The type menu minimised; "Menu" and "practice exercises" again.
+        click(child("Intro", "lblPrac"));
+        Screen* types = screen("Practype");
+        minimise(types);
+        click(child("Introback", "Label3"));
+        QVERIFY(screenVisible("Intro"));
+        click(child("Intro", "lblPrac"));
+        QVERIFY(!types->isMinimized());
+        QCOMPARE(Screen::frontOrder().constLast(), types);
+
+        // The main menu minimised: a click on the backdrop brings it back.
+        click(child("Introback", "Label3"));
+        Screen* intro = screen("Intro");
+        minimise(intro);
+        click(screen("Introback"));
+        QVERIFY(!intro->isMinimized());
+        QCOMPARE(Screen::frontOrder().constLast(), intro);
+    }
+
+    // While a test runs the main menu refuses practice and test papers with a
+    // beep, and brings back the test's screen, minimised or not.
+    void refusedItemsBringTheTestBack_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("practice exercises") << "lblPrac";
+        QTest::newRow("test papers") << "lblTest";
+    }
+    void refusedItemsBringTheTestBack() {
+        QFETCH(QString, item);
+        Fakes& fakes = installFakes();
+        chooseTestPaper(1, 1);
+        click(child("Examsection", "Label2"));
+        Screen* section = screen("rcmc");
+        QVERIFY(section && section->isVisible());
+        minimise(section);
+        click(child("Introback", "Label3"));
+        QVERIFY(screenVisible("Intro"));
+        const int beeps = fakes.beeper->count;
+        click(child("Intro", item));
+        QCOMPARE(fakes.beeper->count, beeps + 1);
+        QVERIFY(S.Testrunning);
+        QVERIFY(!section->isMinimized());
+        QCOMPARE(Screen::frontOrder().constLast(), section);
+    }
+
+    // A minimised screen shown again keeps its maximised state.
+    void restoredKeepsMaximised() {
+        click(child("Intro", "lblPrac"));
+        Screen* types = screen("Practype");
+        types->setWindowState(Qt::WindowMaximized);
+        minimise(types);
+        types->showModeless();
+        QVERIFY(!types->isMinimized());
+        QVERIFY(types->isMaximized());
+    }
+
+    // A message opened while its screen is being shown stands above it: the
+    // error-correction screen whose record names no file.
+    void messageStaysAboveItsScreen() {
+        FixtureDir dir;
+        dir.copyFrom(sampleDataDir(), {"pracueec.dat"});
+        QFile f(dir.path() + "pracueec.dat");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        // The first record's file name (right after its identifier) emptied.
+        const int at = bytes.indexOf("ueec");
+        QVERIFY(at > 0);
+        int end = at;
+        while (end < bytes.size() && bytes[end] != ' ') ++end;
+        bytes.replace(at, end - at, QByteArray(end - at, ' '));
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        session.end();
+        session.begin();
+        startTrainerIn(dir.path());
+        openPractice("lblueec", "lblEx1");
+        QVERIFY(screenVisible("ueec"));
+        QVERIFY(screenVisible("Error"));
+        QCOMPARE(S.Errortext, QStringLiteral("No file name"));
+        const QList<Screen*> order = Screen::frontOrder();
+        QCOMPARE(order.constLast(), screen("Error"));
+        QVERIFY(order.indexOf(screen("ueec")) >= 0);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(screen("Error")));
+    }
+
+    // A maximised or full-screen window hands its state to the next screen,
+    // as a resized one hands on its size; a normal one hands on normal.
+    void largeWindowStaysLarge_data() {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void largeWindowStaysLarge() {
+        QFETCH(int, state);
+        const auto large = Qt::WindowStates(state);
+        screen("Intro")->setWindowState(large);
+        click(child("Intro", "lblPrac"));
+        Screen* types = screen("Practype");
+        QCOMPARE(types->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), large);
+        click(child("Practype", "lblrcmc"));
+        QCOMPARE(screen("Pracchoice")->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), large);
+        // Back to normal: the main menu comes back normal.
+        screen("Pracchoice")->setWindowState(Qt::WindowNoState);
+        click(child("Pracchoice", "Quit"));
+        types->setWindowState(Qt::WindowNoState);
+        click(child("Practype", "Quit"));
+        QVERIFY(screenVisible("Intro"));
+        QCOMPARE(screen("Intro")->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
+    }
+
+    // The second press of a double-click is no click on a control that the
+    // first click put under the pointer; on the same control it is.
+    void doubleClickOnlyWhereItBegan() {
+        auto* s = new SwapScreen;
+        s->showModeless();
+        doubleClickAt(s, s->first->geometry().center());
+        QCOMPARE(s->firstClicks, 1);
+        QCOMPARE(s->secondClicks, 0);
+        doubleClickAt(s, s->second->geometry().center());
+        QCOMPARE(s->secondClicks, 2);   // a double-click on one button is two clicks
+
+        doubleClickAt(s, s->itemA->geometry().center());
+        QCOMPARE(s->firstClicks, 2);
+        QCOMPARE(s->secondClicks, 2);
+        delete s;
+    }
+
+    // Sentence practice: a double-click on Continue after "See correct
+    // answer" moves on once and checks nothing.
+    void doubleClickOnContinue() {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lbluesc"));
+        click(child("uescchoice", "lblEx1"));
+        Screen* practice = screen("uesc");
+        QVERIFY(practice && practice->isVisible());
+        typeInto(child("uesc", "Text1"), "nothing like it");
+        click(child("uesc", "Check"));
+        QVERIFY(screenVisible("uesccheck"));
+        click(child("uesccheck", "seecorrect"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* next = child("uesc", "continue");
+        QVERIFY(next && next->isVisible());
+        const QString score = childAs<QLabel>("uesc", "lblScore")->text();
+        const int item = S.Itemcount;
+        doubleClickAt(practice, next->geometry().center());
+        QCOMPARE(S.Itemcount, item + 1);
+        QVERIFY(child("uesc", "Check")->isVisible());
+        QVERIFY(!Screens::find("uesccheck"));
+        QCOMPARE(childAs<QLabel>("uesc", "lblScore")->text(), score);
+    }
+};
+
+QTEST_MAIN(TestWindows)
+#include "tst_windows.moc"
