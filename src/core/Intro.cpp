@@ -41,6 +41,16 @@ void bringTestForward(const Screen* menu) {
     }
 }
 
+// Starting the other mode closes its screens: an editor holding text that
+// was never saved is brought forward instead, to be saved or left first.
+bool refusedForUnsavedWork(int mode) {
+    Screen* work = Roads::unsavedOnOtherModes(mode);
+    if (!work) return false;
+    beep();
+    work->showModeless();
+    return true;
+}
+
 const QString dotRow = QStringLiteral(u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 "
                                       u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7");
 }
@@ -199,6 +209,7 @@ void Intro::lblPrac_Click() {
         bringTestForward(this);
         return;
     }
+    if (refusedForUnsavedWork(1)) return;
     {
         BusyPointer busy(this);
         S.Practice = true;
@@ -221,6 +232,7 @@ void Intro::lblTest_Click() {
         bringTestForward(this);
         return;
     }
+    if (refusedForUnsavedWork(2)) return;
     {
         BusyPointer busy(this);
         S.Practice = false;

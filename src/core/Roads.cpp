@@ -72,6 +72,15 @@ void Roads::leaveOtherModes(int mode) {
     closeWhere([mode](const RoadKeeper& k) { return k.road().mode != 0 && k.road().mode != mode; });
 }
 
+Screen* Roads::unsavedOnOtherModes(int mode) {
+    for (RoadKeeper* k : keepers()) {
+        if (!k->keptRoad() || k->road().mode == 0 || k->road().mode == mode || !k->holdsUnsavedWork()) continue;
+        Screen* s = dynamic_cast<Screen*>(k);
+        if (s && Screens::find(s->objectName()) == s) return s;
+    }
+    return nullptr;
+}
+
 void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
     closeWhere([extype, except](const RoadKeeper& k) {
         return &k != except && k.roadKind() == RoadKeeper::Kind::Menu && k.road().mode == 1 &&

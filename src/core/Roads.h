@@ -43,6 +43,8 @@ public:
     virtual ~RoadKeeper();
 
     Kind roadKind() const { return kind_; }
+    // Work the student would lose if the screen closed now (an unsaved text).
+    virtual bool holdsUnsavedWork() const { return false; }
     bool keptRoad() const { return kept_; }
     const Road& road() const { return road_; }
 
@@ -61,6 +63,9 @@ namespace Roads {
 // Closes every screen kept on a road of another mode than `mode`
 // (1 practice, 2 test papers): menus, choosers and exercise screens.
 void leaveOtherModes(int mode);
+// A screen kept on a road of another mode than `mode` that holds work the
+// student has not saved; that mode cannot start until it is saved or left.
+Screen* unsavedOnOtherModes(int mode);
 // Closes the practice menus and choosers kept on another exercise type than
 // `extype`; `except` (the type menu itself) stays.
 void leaveOtherTypes(int extype, const RoadKeeper* except);

@@ -83,6 +83,7 @@ protected:
     static void setBox(QLineEdit* box, const QString& text);
 
     void closeEvent(QCloseEvent* e) override;
+    bool holdsUnsavedWork() const override { return !saved_; }
 
 private:
     void Text2_Change();

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -55,10 +57,12 @@ void clickAll(const Clicks& clicks) {
 class TestRoads : public QObject {
     Q_OBJECT
     TrainerSession session;
+    Fakes* session_fakes = nullptr;
+    QTemporaryDir tmp_;
 
 private slots:
     void init() {
-        session.begin();
+        session_fakes = &session.begin();
         startTrainerIn(sampleDataDir());
     }
     void cleanup() { session.end(); }
@@ -166,6 +170,32 @@ private slots:
         clickAll(then);
         QVERIFY(!Screens::find(left));
         QVERIFY(!kept || !kept->isVisible());
+    }
+
+    // A practice editor holding unsaved text is not closed under the student:
+    // test papers wait, with a beep, and the editor comes forward; once the
+    // text is saved they start and the editor closes.
+    void unsavedEditorHoldsThePracticeRoad() {
+        Fakes& fakes = *session_fakes;
+        clickAll({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblart"}, {"seecomptitle", "Writenow"}});
+        QPointer<Screen> editor = Screens::find("writethecomp");
+        QVERIFY(editor);
+        QWidget* box = child("writethecomp", "Text2");
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, "My article begins here.");
+        const int beeps = fakes.beeper->count;
+        clickAll({{"Introback", "Label3"}, {"Intro", "lblTest"}});
+        QCOMPARE(fakes.beeper->count, beeps + 1);
+        QVERIFY(stillOpen(editor, "writethecomp") && editor->isVisible());
+        QCOMPARE(Screen::frontOrder().last(), editor.data());
+        QVERIFY(!Screens::find("Examtype"));
+        QVERIFY(S.Practice);
+
+        fakes.savePrompt->answer = QDir(tmp_.path()).filePath("article.txt");
+        clickAll({{"writethecomp", "Savetext"}, {"Introback", "Label3"}, {"Intro", "lblTest"}});
+        QVERIFY(!Screens::find("writethecomp"));
+        QVERIFY(Screens::find("Examtype") && S.Testing);
     }
 
     // Whatever another road left in the shared state, a menu opens the next
