@@ -524,15 +524,6 @@ void ExerciseScreen::placeFirstFocus() {
     if (QWidget* w = focusWithoutAnswers()) w->setFocus(Qt::OtherFocusReason);
 }
 
-void ExerciseScreen::keyPressEvent(QKeyEvent* e) {
-    if (loadFailed_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        close();
-        return;
-    }
-    Screen::keyPressEvent(e);
-}
-
 void ExerciseScreen::showEvent(QShowEvent* e) {
     Screen::showEvent(e);
     // A window coming back from minimised keeps the focus it had.

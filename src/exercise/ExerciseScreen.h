@@ -184,8 +184,6 @@ protected:
     void placeFirstFocus();
 
     void showEvent(QShowEvent* e) override;
-    // After a failed load Escape closes the screen as its title-bar close does.
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchBackground(QWidget* surface);        // pointer over it: Buttonsoff
 

@@ -150,6 +150,7 @@ void SentenceScreen::Loaderror() {
     continueKeyEnabled = false;
     Text1->setEnabled(false);
     setFocusPolicy(Qt::NoFocus);   // Tab finds Exit alone
+    setTakesEscape(true);          // Exit is all there is: Escape takes it too
 }
 
 void SentenceScreen::showEvent(QShowEvent* e) {
@@ -279,16 +280,6 @@ void SentenceScreen::Dohelp() {
     S.Helpname = extype_ == 8 ? QStringLiteral("helpuesc") : QStringLiteral("helpuewb");
     S.Helptopic = extype_;
     openAfresh(QStringLiteral("info"));
-}
-
-void SentenceScreen::keyPressEvent(QKeyEvent* e) {
-    // After a failed load Escape closes the screen as its title-bar close does.
-    if (loadFailed_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        close();
-        return;
-    }
-    SentenceFrame::keyPressEvent(e);
 }
 
 void SentenceScreen::enterPressed() {

@@ -47,7 +47,6 @@ public:
 protected:
     void enterPressed() override;
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void loadSteps();
