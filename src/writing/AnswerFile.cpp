@@ -1,5 +1,6 @@
 #include "AnswerFile.h"
 #include "core/CoreScreens.h"
+#include "core/Screen.h"
 #include "core/SharedState.h"
 #include "platform/Cp1252.h"
 #include "platform/SaveFilePrompt.h"
@@ -63,6 +64,9 @@ bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, co
                 const QString& name) {
     SaveFilePrompt* prompt = services().savePrompt.get();
     const QString path = prompt ? prompt->ask(parent, QString()) : QString();
+    // The pointer left the Save button for the file dialog: it is no longer
+    // over it, so the button goes back to its normal look.
+    if (auto* screen = qobject_cast<Screen*>(parent)) screen->Buttonsoff();
     if (!path.isEmpty() && !writeAnswerFile(path, layout, heading, text, name)) {
         beep();
         showError(QStringLiteral("Error in saving. Check target drive and directory."), true);

@@ -80,13 +80,10 @@ void Examsave::Labelsoff() {
 // The letter goes out under the task heading the letter editor last set.
 void Examsave::SavetheAcomp() {
     saveAnswer(this, AnswerLayout::Letter, S.Letterhead, S.Lettertext, S.Studentname);
-    // The pointer left the button for the file dialog: the button is no longer under it.
-    Buttonsoff();
 }
 
 void Examsave::SavetheBcomp() {
     saveAnswer(this, AnswerLayout::Composition, S.Comptasktitle, S.Comptext, S.Studentname);
-    Buttonsoff();
 }
 
 void Examsave::imgPrint_MouseUp() {
