@@ -280,7 +280,9 @@ void Screen::ownedByOpener() {
     const QList<Screen*> shown = frontOrder();
     for (auto it = shown.rbegin(); !opener && it != shown.rend(); ++it)
         if (*it != this && !(*it)->isMinimized()) opener = *it;
-    // The window manager minimises, restores and stacks the two together.
+    // The window manager minimises, restores and stacks the two together, but
+    // only for a window of the dialog type.
+    if (isHidden() && windowType() != Qt::Dialog) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     create();
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
