@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
+#include <QAbstractNativeEventFilter>
 #include <QWindow>
 
 namespace {
@@ -55,6 +56,30 @@ void noteOpenedWhileShowing(Screen* s) {
         (*it)->opened.append(s);
         return;
     }
+}
+
+// Presses as the window system reports them, before Qt drops those on
+// blocked screens: a mouse button, or a key on a blocked screen that the
+// student reached with the keyboard. X11 only: every event starts with its
+// type, 4 a core button press and 2 a key press; with XInput 2 they come as
+// generic events (35) whose 16-bit event type at byte 8 is 4 or 2.
+class PressWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !message) return false;
+        const auto* bytes = static_cast<const quint8*>(message);
+        const int kind = bytes[0] & 0x7f;
+        const int generic = kind == 35 ? (bytes[8] | bytes[9] << 8) : 0;
+        if (kind == 4 || kind == 2 || generic == 4 || generic == 2) Screen::pressedAnywhere();
+        return false;
+    }
+};
+void watchPresses() {
+    static PressWatch watch;
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    qApp->installNativeEventFilter(&watch);
 }
 
 // Holders are never shown; the backdrop lies under everything.
@@ -287,6 +312,14 @@ void Screen::ownedByOpener() {
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
 
+void Screen::pressedAnywhere() {
+    QPointer<Screen> modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
+    if (!modal || (!modal->isMinimized() && modal->isActiveWindow())) return;
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal && modal->isVisible() && modal->isModal()) modal->bringToFront();
+    });
+}
+
 void Screen::modalForward() {
     // A click on a screen that a modal one blocks: the modal one comes back
     // to the front (restored if it was minimised), after this activation.
@@ -364,6 +397,7 @@ void Screen::showModeless() { present(); }
 void Screen::showModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
+    watchPresses();
     ownedByOpener();
     present();
     if (auto driver = modalDriver()) {
@@ -384,6 +418,7 @@ void Screen::showModal() {
 void Screen::openModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
+    watchPresses();
     // Modal only while it is up: once hidden it may be shown modeless again.
     connect(this, &Screen::hiddenOrGone, this, [this] { setWindowModality(Qt::NonModal); },
             Qt::SingleShotConnection);

@@ -69,6 +69,10 @@ public:
     // The shown screens, the one brought to the front last at the end: the
     // order the frame has put them in.
     static QList<Screen*> frontOrder();
+    // A mouse button or a key pressed anywhere in the program. The window
+    // system reports presses on screens that a modal one blocks, which Qt
+    // drops: a modal screen not in front (minimised, or under another) comes back.
+    static void pressedAnywhere();
 
     QSize designSize() const { return design_; }
 

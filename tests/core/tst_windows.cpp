@@ -8,6 +8,7 @@
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QHideEvent>
@@ -173,6 +174,39 @@ private slots:
         QVERIFY(menu->isMinimized());
         Screen* back = screen("Introback");
         QApplication::setActiveWindow(back);
+        QTRY_VERIFY(!menu->isMinimized());
+        QCOMPARE(Screen::frontOrder().constLast(), menu);
+    }
+
+    // On the desktop a press on a blocked screen (a click, or a key on a
+    // screen reached with Alt+Tab) reaches the program only as the window
+    // system's event: that too brings the modal screen back.
+    void pressOnABlockedScreenBringsItsModalBack_data() {
+        QTest::addColumn<QByteArray>("press");
+        QByteArray core(32, '\0'), xinput(32, '\0');
+        core[0] = 4;                  // a core button press
+        xinput[0] = 35;               // a generic event of XInput 2 ...
+        xinput[8] = 4;                // ... that is a button press
+        QTest::newRow("core press") << core;
+        QTest::newRow("XInput 2 press") << xinput;
+        core[0] = 2;
+        xinput[8] = 2;
+        QTest::newRow("core key") << core;
+        QTest::newRow("XInput 2 key") << xinput;
+    }
+    void pressOnABlockedScreenBringsItsModalBack() {
+        QFETCH(QByteArray, press);
+        chooseTestPaper(1, 1);
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isModal());
+        minimise(menu);
+        QVERIFY(menu->isMinimized());
+        unsigned char release[32] = {5};
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", release, &result);
+        QCoreApplication::processEvents();
+        QVERIFY(menu->isMinimized());
+        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", press.data(), &result);
         QTRY_VERIFY(!menu->isMinimized());
         QCOMPARE(Screen::frontOrder().constLast(), menu);
     }
