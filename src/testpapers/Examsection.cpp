@@ -129,6 +129,9 @@ void Examsection::Form_Load() {
     }
     // 9
     if (!S.Testscored) Showchoice();
+    // Enter leads where the menu shows the student stands: the lit section.
+    if (!S.Testscored && S.Section >= 1 && S.Section <= 5 && !sectionLabels[S.Section]->isHidden())
+        sectionLabels[S.Section]->setFocus(Qt::OtherFocusReason);
 }
 
 int Examsection::typeOfSection(int k) const {

@@ -38,6 +38,7 @@ const QMap<QString, Road>& roads() {
              return screen("Error");
          }},
         {"about screen", [] { click(child("Intro", "lblAboutprog")); return screen("infoprog"); }},
+        {"help screen", [] { click(child("Intro", "lblAbout")); return screen("info"); }},
         {"exercise", [] { openPractice("lblrcmc", "lblEx1"); return screen("rcmc"); }},
         {"exercise, load error", [] { openPractice("lblrcmc", "lblEx1"); return screen("rcmc"); }},
         {"paper menu", [] { click(child("Intro", "lblTest")); return screen("Examtype"); }},
@@ -236,7 +237,7 @@ private slots:
     // Every visible picture button is reached with Tab and shows its ring.
     void tabReachesEveryButton_data() {
         QTest::addColumn<QString>("road");
-        for (const char* r : {"main menu", "type menu", "error screen", "about screen", "exercise",
+        for (const char* r : {"main menu", "type menu", "error screen", "about screen", "help screen", "exercise",
                               "exercise, load error", "paper menu", "test list", "section menu", "exit question",
                               "sentence verdict"})
             QTest::newRow(r) << QString(r);

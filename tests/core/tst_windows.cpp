@@ -211,6 +211,20 @@ private slots:
         QCOMPARE(Screen::frontOrder().constLast(), menu);
     }
 
+    // Back on the section menu, Enter opens the section the menu shows lit.
+    void sectionMenuEnterOpensTheLitSection() {
+        chooseTestPaper(1, 1);
+        click(child("Examsection", "Label3"));
+        QVERIFY(screenVisible("rcre"));
+        click(child("rcre", "Quit"));
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isVisible());
+        QApplication::setActiveWindow(menu);
+        QCOMPARE(menu->focusWidget(), child("Examsection", "Label3"));
+        QTest::keyClick(menu->focusWidget(), Qt::Key_Return);
+        QVERIFY(screenVisible("rcre"));
+    }
+
     // Roads that show a screen that exists minimised bring it back.
     void roadsRestoreAMinimisedScreen() {
         // The type menu minimised; "Menu" and "practice exercises" again.
