@@ -1,4 +1,5 @@
 #include "ScreenRegistry.h"
+#include "ScreenPlacement.h"
 #include "platform/Beeper.h"
 #include "platform/Services.h"
 
@@ -46,8 +47,17 @@ void Screens::destroy(Screen* s) {
     if (!s) return;
     const QString name = s->objectName();
     if (instances().value(name) == s) instances().remove(name);
+    const bool wasInFront = s->isVisible() && !s->isMinimized() && ScreenPlacement::isFullScreen(s)
+                            && !Screen::frontOrder().isEmpty() && Screen::frontOrder().constLast() == s;
     s->hide();
     s->deleteLater();
+    // The full screen it uncovers takes its place, size and state (a
+    // maximised editor left by Exit leaves its topic list maximised).
+    if (!wasInFront) return;
+    const QList<Screen*> shown = Screen::frontOrder();
+    Screen* under = shown.isEmpty() ? nullptr : shown.constLast();
+    if (under && under != s && !under->isMinimized() && ScreenPlacement::isFullScreen(under))
+        ScreenPlacement::place(under);
 }
 
 void Screens::destroyAll() {

@@ -337,6 +337,18 @@ private slots:
         QCOMPARE(screen("Intro")->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen), Qt::WindowStates());
     }
 
+    // A large screen left by its way out leaves the screen it uncovers large.
+    void uncoveredScreenTakesTheLargeState() {
+        click(child("Intro", "lblPrac"));
+        Screen* types = screen("Practype");
+        QVERIFY(!types->isMaximized());
+        click(child("Practype", "lblrcmc"));
+        screen("Pracchoice")->setWindowState(Qt::WindowMaximized);
+        click(child("Pracchoice", "Quit"));
+        QVERIFY(!Screens::find("Pracchoice") && types->isVisible());
+        QVERIFY(types->isMaximized());
+    }
+
     // The second press of a double-click is no click on a control that the
     // first click put under the pointer; on the same control it is.
     void doubleClickOnlyWhereItBegan() {
