@@ -186,6 +186,13 @@ const QStringList& dataFileNames() {
     return names;
 }
 
+void Claimtype(int extype) {
+    S.Extype = extype;
+    S.Paper = ExerciseTypes::paperOf(extype);
+    S.Datadir = ExerciseTypes::dataDir(S.Paper);
+    Choosefile(extype);
+}
+
 void Choosefile(int extype) {
     const QString file = ExerciseTypes::dataFile(extype, S.Practice, S.Testing);
     const Layout* layout = layoutForFile(file);

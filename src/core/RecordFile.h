@@ -62,6 +62,9 @@ const Layout* layoutForFile(const QString& dataFileName);   // "pracrcmc.dat" ->
 const QStringList& dataFileNames();                   // the eleven data files, in exercise-type order
 
 void Choosefile(int extype);   // sets Filename and Reglen
+// Extype, its Paper and Datadir, then Choosefile: what a screen sets again
+// before it marks, when another road may have changed them meanwhile.
+void Claimtype(int extype);
 void Openfile();               // opens Datadir & Filename as file #1; a missing file counts as empty and is not created
 void Closefile();              // closes file #1 when open
 bool Fileopen();

@@ -264,10 +264,7 @@ void ExerciseScreen::keepKey() {
 }
 
 void ExerciseScreen::claimType() {
-    S.Extype = extype_;
-    S.Paper = ExerciseTypes::paperOf(extype_);
-    S.Datadir = ExerciseTypes::dataDir(S.Paper);
-    Choosefile(extype_);
+    Claimtype(extype_);
     S.Numquestions = key_.numquestions;
     S.Maxscore = key_.maxscore;
     for (std::size_t k = 0; k < key_.correct.size() && k < S.Correctanswer.size(); ++k)

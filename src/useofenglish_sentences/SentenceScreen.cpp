@@ -236,10 +236,7 @@ void SentenceScreen::claimType() {
     // The type menu may still be open beside this screen and have named
     // another type (and set out to find another record) since: the verdict
     // and the final score go by this screen's type and question.
-    S.Extype = extype_;
-    S.Paper = ExerciseTypes::paperOf(extype_);
-    S.Datadir = ExerciseTypes::dataDir(S.Paper);
-    Choosefile(extype_);
+    Claimtype(extype_);
     S.Recno = series_.recno;
     S.Itemcount = series_.itemcount;
     S.Numquestions = series_.numquestions;
