@@ -3,7 +3,6 @@
 #include "uescfinalscore.h"
 
 #include "core/Colors.h"
-#include "core/ExerciseTypes.h"
 #include "core/RecordFile.h"
 #include "core/Holders.h"
 #include "core/PictureButton.h"
