@@ -1,0 +1,153 @@
+// Minimised windows under a real window manager: a modal screen the student
+// minimised comes back with a click on another window of the program, the
+// backdrop never stays gone, and Back on a menu shows the type menu again.
+#include "DesktopSupport.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+using namespace Desktop;
+
+namespace {
+Screen* screen(const QString& name) { return Screens::find(name); }
+WId idOf(const QString& name) { return windowOf(screen(name)); }
+
+// The screen exists, is shown, and the window manager has it on the desktop.
+bool upOnDesktop(const QString& name) {
+    Screen* s = screen(name);
+    return s && s->isVisible() && s->windowHandle() && s->windowHandle()->isExposed() && mappedNormal(windowOf(s));
+}
+
+// Back and on top of every window, as the window manager has them.
+bool backOnTop(WId w) { return mappedNormal(w) && topWindow() == w; }
+}   // namespace
+
+class TestWmStacking : public QObject {
+    Q_OBJECT
+    TrainerSession session;
+
+    // A real click on a control of a screen, once the window manager shows it.
+    bool clickControl(const QString& screenName, const QString& control) {
+        if (!waitUntil([&] { return upOnDesktop(screenName); })) return false;
+        QWidget* w = child(screenName, control);
+        if (!w) return false;
+        clickOn(w);
+        return true;
+    }
+
+    // Minimises `modal` with the window manager, clicks `target` where no
+    // other window covers it, and checks that the modal screen came back.
+    void minimiseAndClick(WId modal, WId target, const char* what) {
+        minimise(modal);
+        QVERIFY2(waitUntil([&] { return hiddenByWm(modal); }), "the window manager did not minimise the modal screen");
+        const QPoint at = uncoveredPoint(target);
+        QVERIFY2(at.x() >= 0, qPrintable(QStringLiteral("nothing of %1 to click: %2").arg(what, describeStacking())));
+        clickAt(target, at);
+        QVERIFY2(waitUntil([&] { return backOnTop(modal); }),
+                 qPrintable(QStringLiteral("after a click on %1 the modal screen %2 is %3; stacking %4")
+                                .arg(what, describe(modal), hiddenByWm(modal) ? "hidden" : "not on top",
+                                     describeStacking())));
+    }
+
+private slots:
+    void init() {
+        DESKTOP_OR_SKIP();
+        session.begin();
+        startTrainerIn(sampleDataDir());
+        QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+    }
+    void cleanup() {
+        session.end();
+        QTest::qWait(100);
+    }
+
+    // The section menu of a test, minimised: the backdrop brings it back.
+    void sectionMenuBackByTheBackdrop() {
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Examsection"); }));
+        shoot("stacking-section-menu");
+        minimiseAndClick(idOf("Examsection"), idOf("Introback"), "the backdrop");
+        shoot("stacking-section-menu-back");
+    }
+
+    // The exit question of a test, minimised: the section menu it blocks and
+    // the backdrop each bring it back.
+    void exitQuestionBackByBlockedScreens() {
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(clickControl("Examsection", "Quit"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Examexit"); }));
+        const WId question = idOf("Examexit");
+        minimiseAndClick(question, idOf("Examsection"), "the section menu");
+        if (QTest::currentTestFailed()) return;
+        minimiseAndClick(question, idOf("Introback"), "the backdrop");
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(clickControl("Examexit", "imgAgain"));
+        QVERIFY(waitUntil([] { return !Screens::find("Examexit"); }));
+    }
+
+    // A result dialog shown while the exercise waits on it (a nested loop):
+    // minimised, a click on the exercise it blocks brings it back.
+    void resultDialogBackByItsExercise() {
+        QVERIFY(clickControl("Intro", "lblPrac"));
+        QVERIFY(clickControl("Practype", "lblrcmc"));
+        QVERIFY(clickControl("Pracchoice", "lblEx1"));
+        QVERIFY(waitUntil([] { return upOnDesktop("rcmc"); }));
+        QWidget* check = child("rcmc", "Check");
+        QVERIFY(check);
+        const bool cameUp = whileModal([&] { clickOn(check); QTest::qWait(50); },
+                                       [&] {
+            QVERIFY(waitUntil([] { return upOnDesktop("rc2check"); }));
+            shoot("stacking-result-dialog");
+            minimiseAndClick(idOf("rc2check"), idOf("rcmc"), "the exercise");
+            shoot("stacking-result-dialog-back");
+        });
+        QVERIFY2(cameUp, "Check brought up no result dialog");
+    }
+
+    // The backdrop minimised by the window manager is back once the student
+    // clicks another window of the program (or it never went).
+    void backdropNeverStaysGone() {
+        QVERIFY(clickControl("Intro", "lblPrac"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Practype"); }));
+        const WId back = idOf("Introback");
+        minimise(back);
+        QTest::qWait(300);
+        clickOn(child("Practype", "lblInstruct"));
+        QVERIFY2(waitUntil([&] { return mappedNormal(back); }),
+                 qPrintable(QStringLiteral("backdrop still minimised; stacking %1").arg(describeStacking())));
+        QVERIFY(above(idOf("Practype"), back));
+    }
+
+    // The type menu minimised: Back on the menu opened from it shows it again.
+    void backRestoresTheTypeMenu_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("level menu") << "lblrcmc" << "Pracchoice";
+        QTest::newRow("sentence chooser") << "lbluesc" << "uescchoice";
+        QTest::newRow("word formation chooser") << "lbluewb" << "uewbchoice";
+    }
+    void backRestoresTheTypeMenu() {
+        QFETCH(QString, type);
+        QFETCH(QString, menu);
+        QVERIFY(clickControl("Intro", "lblPrac"));
+        QVERIFY(clickControl("Practype", type));
+        QVERIFY(waitUntil([&] { return upOnDesktop(menu); }));
+        const WId types = idOf("Practype");
+        minimise(types);
+        QVERIFY(waitUntil([&] { return hiddenByWm(types); }));
+        QVERIFY(clickControl(menu, "Quit"));
+        QVERIFY(waitUntil([&] { return !Screens::find(menu); }));
+        QVERIFY2(waitUntil([&] { return mappedNormal(types); }),
+                 qPrintable(QStringLiteral("type menu still minimised; stacking %1").arg(describeStacking())));
+        QVERIFY(above(types, idOf("Introback")));
+    }
+};
+
+QTEST_MAIN(TestWmStacking)
+#include "tst_wmstacking.moc"

@@ -1,0 +1,258 @@
+#include "DesktopSupport.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace Desktop {
+
+namespace {
+QString hex(WId w) { return QStringLiteral("0x%1").arg(quint64(w), 0, 16); }
+
+QList<WId> windowIds(const QString& text) {
+    QList<WId> ids;
+    static const QRegularExpression idRx(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = idRx.globalMatch(text); it.hasNext();) ids << WId(it.next().captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+QString property(WId w, const QString& name) {
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(w), name});
+}
+
+int xwininfoValue(const QString& info, const QString& label) {
+    const QRegularExpression rx(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+    const auto m = rx.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+}   // namespace
+
+QString unavailableReason() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("not on an X display (platform %1)").arg(QGuiApplication::platformName());
+    for (const char* tool : {"xdotool", "xprop", "xwininfo", "wmctrl"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+    if (!run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+             .contains(QLatin1String("window id")))
+        return QStringLiteral("no window manager on the display");
+    return QString();
+}
+
+QString run(const QString& program, const QStringList& args, int deadlineMs) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(deadlineMs)) return QString();
+    if (!p.waitForFinished(deadlineMs)) {
+        qWarning("%s did not finish in time: %s", qPrintable(program), qPrintable(args.join(' ')));
+        p.kill();
+        p.waitForFinished(1000);
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+void xdo(const QStringList& args) { run(QStringLiteral("xdotool"), args); }
+
+WId windowOf(QWidget* w) { return w ? w->window()->winId() : 0; }
+
+QList<WId> stacking() {
+    const QString out = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    const int at = out.indexOf(QLatin1Char('#'));
+    return at < 0 ? QList<WId>() : windowIds(out.mid(at));
+}
+
+WId topWindow() {
+    const QList<WId> s = stacking();
+    return s.isEmpty() ? 0 : s.constLast();
+}
+
+bool above(WId a, WId b) {
+    const QList<WId> s = stacking();
+    const qsizetype ia = s.indexOf(a), ib = s.indexOf(b);
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+bool mappedNormal(WId w) {
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(w)});
+    return info.contains(QLatin1String("Map State: IsViewable"))
+           && property(w, QStringLiteral("WM_STATE")).contains(QLatin1String("window state: Normal"));
+}
+
+bool hiddenByWm(WId w) {
+    return property(w, QStringLiteral("WM_STATE")).contains(QLatin1String("window state: Iconic"))
+           || property(w, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
+}
+
+bool maximisedByWm(WId w) {
+    const QString state = property(w, QStringLiteral("_NET_WM_STATE"));
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))
+           && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+QRect insideGeometry(WId w) {
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(w)});
+    return QRect(xwininfoValue(info, QStringLiteral("Absolute upper-left X")),
+                 xwininfoValue(info, QStringLiteral("Absolute upper-left Y")), xwininfoValue(info, QStringLiteral("Width")),
+                 xwininfoValue(info, QStringLiteral("Height")));
+}
+
+WId transientFor(WId w) {
+    const QString out = property(w, QStringLiteral("WM_TRANSIENT_FOR"));
+    const int at = out.indexOf(QLatin1Char('#'));
+    const QList<WId> ids = at < 0 ? QList<WId>() : windowIds(out.mid(at));
+    return ids.value(0, 0);
+}
+
+QString describe(WId w) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->internalWinId() == w)
+            return QStringLiteral("%1 (%2 %3)").arg(hex(w), QLatin1String(top->metaObject()->className()), top->objectName());
+    return hex(w);
+}
+
+QString describeStacking() {
+    QStringList names;
+    for (WId w : stacking()) names << describe(w);
+    return names.join(QStringLiteral(" < "));
+}
+
+void minimise(WId w) { xdo({QStringLiteral("windowminimize"), hex(w)}); }
+
+void maximise(WId w) {
+    run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(w), QStringLiteral("-b"),
+                                   QStringLiteral("add,maximized_vert,maximized_horz")});
+}
+
+void closeByWm(WId w) { run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), hex(w)}); }
+
+void moveByWm(WId w, QPoint framePos) {
+    xdo({QStringLiteral("windowmove"), hex(w), QString::number(framePos.x()), QString::number(framePos.y())});
+}
+
+void activateByWm(WId w) { run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), hex(w)}); }
+
+void clickAt(WId w, QPoint inside) {
+    // Where X has the window now, not where Qt last heard it was.
+    const QPoint at = insideGeometry(w).topLeft() + inside;
+    xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+         QStringLiteral("1")});
+}
+
+void clickOn(QWidget* w) {
+    QWidget* top = w->window();
+    clickAt(windowOf(top), w->mapTo(top, w->rect().center()));
+}
+
+void key(const QString& keys) { xdo({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), keys}); }
+
+void type(const QString& text) { xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
+
+void later(int ms, std::function<void()> step) { QTimer::singleShot(ms, qApp, std::move(step)); }
+
+bool waitUntil(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(30);
+    }
+    return true;
+}
+
+QWidget* modalWindow() {
+    QWidget* m = QApplication::activeModalWidget();
+    return m && m->isVisible() ? m : nullptr;
+}
+
+namespace {
+void closeModals() {
+    // Rejected or hidden, never left waiting: a dialog's own close first.
+    for (int guard = 0; guard < 10; ++guard) {
+        QWidget* m = modalWindow();
+        if (!m) return;
+        if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+        else m->hide();
+        QCoreApplication::processEvents();
+    }
+}
+}   // namespace
+
+bool whileModal(const std::function<void()>& open, const std::function<void()>& steps) {
+    bool cameUp = false;
+    bool ran = false;
+    // A timer that looks for the modal window: once it is up, the timer fires
+    // from the window's own loop, and the steps run there.
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, qApp, [&] {
+        if (!modalWindow()) return;
+        look.stop();
+        cameUp = true;
+        steps();
+        ran = true;
+        closeModals();
+    });
+    look.start();
+    // Should the steps hang in a loop of their own, the modal window still goes.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { closeModals(); });
+    watchdog.start(90000);
+    open();
+    waitUntil([&] { return ran; }, 5000);
+    look.stop();
+    closeModals();
+    return cameUp;
+}
+
+QPoint uncoveredPoint(WId w) {
+    const QList<WId> order = stacking();
+    const qsizetype at = order.indexOf(w);
+    if (at < 0) return QPoint(-1, -1);
+    QList<QRect> covers;
+    for (qsizetype i = at + 1; i < order.size(); ++i) {
+        if (!mappedNormal(order[i])) continue;
+        QRect r = insideGeometry(order[i]);
+        const QString extents = property(order[i], QStringLiteral("_NET_FRAME_EXTENTS"));
+        const QList<int> e = [&] {
+            QList<int> v;
+            static const QRegularExpression num(QStringLiteral("\\d+"));
+            const int eq = extents.indexOf(QLatin1Char('='));
+            if (eq < 0) return v;
+            for (auto it = num.globalMatch(extents.mid(eq)); it.hasNext();) v << it.next().captured().toInt();
+            return v;
+        }();
+        if (e.size() == 4) r = r.adjusted(-e[0], -e[2], e[1], e[3]);   // left, right, top, bottom
+        covers << r;
+    }
+    const QRect inside = insideGeometry(w);
+    for (int y = inside.top() + 8; y < inside.bottom() - 8; y += 12)
+        for (int x = inside.left() + 8; x < inside.right() - 8; x += 12) {
+            const QPoint p(x, y);
+            if (std::none_of(covers.begin(), covers.end(), [p](const QRect& r) { return r.contains(p); }))
+                return p - inside.topLeft();
+        }
+    return QPoint(-1, -1);
+}
+
+void shoot(const QString& name) {
+    const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    QTest::qWait(300);   // the windows drawn and the window manager done
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+}   // namespace Desktop
