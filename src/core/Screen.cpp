@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QAbstractNativeEventFilter>
 #include <QWindow>
+#include <cstring>
 
 namespace {
 std::function<void(Screen*)>& modalDriver() {
@@ -60,9 +61,12 @@ void noteOpenedWhileShowing(Screen* s) {
 
 // Presses as the window system reports them, before Qt drops those on
 // blocked screens: a mouse button, or a key on a blocked screen that the
-// student reached with the keyboard. X11 only: every event starts with its
-// type, 4 a core button press and 2 a key press; with XInput 2 they come as
-// generic events (35) whose 16-bit event type at byte 8 is 4 or 2.
+// student reached with the keyboard; and the window manager's messages to a
+// window (its close, or the focus it hands over on Alt+Tab), which Qt drops
+// as well. X11 only: every event starts with its type, 4 a core button
+// press, 2 a key press and 33 a client message (its window at byte 4); with
+// XInput 2 presses come as generic events (35) whose 16-bit event type at
+// byte 8 is 4 or 2.
 class PressWatch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -70,7 +74,13 @@ public:
         const auto* bytes = static_cast<const quint8*>(message);
         const int kind = bytes[0] & 0x7f;
         const int generic = kind == 35 ? (bytes[8] | bytes[9] << 8) : 0;
-        if (kind == 4 || kind == 2 || generic == 4 || generic == 2) Screen::pressedAnywhere();
+        if (kind == 4 || kind == 2 || generic == 4 || generic == 2) {
+            Screen::pressedAnywhere();
+        } else if (kind == 33) {
+            quint32 window = 0;
+            std::memcpy(&window, bytes + 4, sizeof window);
+            Screen::pressedAnywhere(window);
+        }
         return false;
     }
 };
@@ -95,6 +105,8 @@ Screen::Screen(QSize designSize) : QWidget(nullptr), design_(designSize) {
     resize(design_);
     setMinimumSize(design_);
     setFont(screenFont(9.75));
+    // Any window may come to be blocked by a modal one, Qt's included.
+    watchPresses();
 }
 
 Screen::~Screen() { emit hiddenOrGone(); }
@@ -268,13 +280,17 @@ QList<Screen*> Screen::frontOrder() {
 }
 
 void Screen::bringToFront() {
-    if (isMinimized()) {
-        // Back as it was before: maximised or full screen stays so.
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    }
-    raise();
-    activateWindow();
+    bringForward(this);
     noteFront(this);
+}
+
+void Screen::bringForward(QWidget* w) {
+    if (w->isMinimized()) {
+        // Back as it was before: maximised or full screen stays so.
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
+    w->raise();
+    w->activateWindow();
 }
 
 void Screen::present() {
@@ -312,22 +328,35 @@ void Screen::ownedByOpener() {
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
 
-void Screen::pressedAnywhere() {
-    QPointer<Screen> modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
-    if (!modal || (!modal->isMinimized() && modal->isActiveWindow())) return;
+namespace {
+// The window shown modally now, ours or Qt's (a file dialog), brought back
+// in front (restored if it was minimised) once the event that asked for it
+// has been dealt with.
+void modalForwardLater() {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal) return;
     QTimer::singleShot(0, modal, [modal] {
-        if (modal && modal->isVisible() && modal->isModal()) modal->bringToFront();
+        if (!modal || !modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+        Screen::bringForward(modal);
+        if (auto* s = qobject_cast<Screen*>(modal.data())) noteFront(s);
     });
+}
+}   // namespace
+
+void Screen::pressedAnywhere(quint32 window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || (!modal->isMinimized() && modal->isActiveWindow())) return;
+    // What the window manager tells the modal window itself is its own.
+    if (window && modal->internalWinId() == window) return;
+    modalForwardLater();
 }
 
 void Screen::modalForward() {
     // A click on a screen that a modal one blocks: the modal one comes back
     // to the front (restored if it was minimised), after this activation.
-    QPointer<Screen> modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
     if (!modal || modal == this) return;
-    QTimer::singleShot(0, modal, [modal] {
-        if (modal && modal->isVisible() && modal->isModal()) modal->bringToFront();
-    });
+    modalForwardLater();
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* e) {

@@ -71,8 +71,12 @@ public:
     static QList<Screen*> frontOrder();
     // A mouse button or a key pressed anywhere in the program. The window
     // system reports presses on screens that a modal one blocks, which Qt
-    // drops: a modal screen not in front (minimised, or under another) comes back.
-    static void pressedAnywhere();
+    // drops: a modal window not in front (minimised, or under another),
+    // the program's own or Qt's, comes back. `window`: the X window the
+    // window manager addressed, when it was a message to a window.
+    static void pressedAnywhere(quint32 window = 0);
+    // Any window of the program in front, back from minimised if it was.
+    static void bringForward(QWidget* w);
 
     QSize designSize() const { return design_; }
 

@@ -29,6 +29,9 @@ Screen* Screens::get(const QString& name) {
 Screen* Screens::create(const QString& name, const Factory& f) {
     Screen* s = f();
     s->setObjectName(name);
+    // The window system tells the program's windows apart by their role:
+    // every one of them bears the same title.
+    s->setWindowRole(name);
     instances().insert(name, s);
     QObject::connect(s, &QObject::destroyed, [name, s] {
         if (instances().value(name) == s) instances().remove(name);

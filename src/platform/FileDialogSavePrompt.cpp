@@ -26,6 +26,10 @@ std::unique_ptr<QFileDialog> FileDialogSavePrompt::makeDialog(QWidget* parent, c
     // The answer is saved under the name as given (no extension added); an
     // existing file is replaced without a question.
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog everywhere: a window of the program, which the frame
+    // keeps with the screen that opened it (a desktop's native dialog is
+    // a window of another toolkit that it cannot bring back when minimised).
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     return dialog;
 }
 
