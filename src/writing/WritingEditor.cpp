@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 WritingEditor::WritingEditor() : RoadKeeper(Kind::Exercise) {
@@ -226,6 +227,18 @@ void WritingEditor::Examquit() {
     closeEditor();
     leftInTest();
     Backtosection();
+}
+
+QWidget* WritingEditor::firstAnswerBox() const { return Text2.data(); }
+
+void WritingEditor::showEvent(QShowEvent* e) {
+    WritingScreen::showEvent(e);
+    // Set as the window's own focus before the window manager activates it,
+    // the focus holds when the activation comes: the first keys typed go to
+    // the answer, not to the task beside it. A window coming back from
+    // minimised keeps the focus it had.
+    if (!e->spontaneous())
+        if (QWidget* box = firstAnswerBox(); box && box->isVisibleTo(this)) box->setFocus(Qt::OtherFocusReason);
 }
 
 void WritingEditor::closeEditor() {

@@ -77,12 +77,15 @@ protected:
     virtual bool printAnswer() = 0;            // Printletter or Printcomp
     virtual void clearNewFlag() = 0;           // Newletter or Newcomp
     virtual void leftInTest() {}
+    // The box the student types into first: the editor opens with the focus there.
+    virtual QWidget* firstAnswerBox() const;
 
     // Fills the answer box without counting as a change of the answer.
     void setAnswerBox(const QString& shared);
     static void setBox(QLineEdit* box, const QString& text);
 
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool holdsUnsavedWork() const override { return !saved_; }
 
 private:

@@ -104,3 +104,9 @@ QString writethecomp::savedHeading() const { return S.Comptasktitle; }
 QString writethecomp::savedText() const { return S.Comptext; }
 bool writethecomp::printAnswer() { return Printcomp(); }
 void writethecomp::clearNewFlag() { S.Newcomp = false; }
+
+// In a test the number of the composition chosen comes before the answer.
+QWidget* writethecomp::firstAnswerBox() const {
+    if (!S.Practice && S.Testing) return txtTitle;
+    return WritingEditor::firstAnswerBox();
+}

@@ -27,6 +27,7 @@ protected:
     QString savedText() const override;
     bool printAnswer() override;
     void clearNewFlag() override;
+    QWidget* firstAnswerBox() const override;
 };
 
 // The number at the start of a text, as the system reads "03" (3); 0 when none.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,8 @@ private slots:
     void firstFocusAndEnter();
     void loadErrorLeftByKeyboard_data();
     void loadErrorLeftByKeyboard();
+    void writingFirstFocus_data();
+    void writingFirstFocus();
 
 private:
     Fakes* fakes = nullptr;
@@ -212,6 +215,76 @@ void tst_exercisekeys::loadErrorLeftByKeyboard() {
     QVERIFY2(!Screens::find(screen), "the screen is still open");
     if (testing) QCOMPARE(driver.names, QStringList{backTo});
     else QVERIFY(screenVisible(backTo));
+}
+
+// The Writing editors, reached as the student reaches them, open with the
+// focus in their first answer box: what is typed first is never lost. In a
+// test the section menu opens an editor straight away once it has been
+// visited.
+void tst_exercisekeys::writingFirstFocus_data() {
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<QString>("typeLabel");   // practice: the composition type
+    QTest::addColumn<int>("section");         // test: the section menu's label of Part 1 or Part 2
+    QTest::addColumn<bool>("again");          // test: a second visit
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("practice letter") << false << "lblleta" << 0 << false << "writetheleta" << "Text2";
+    QTest::newRow("practice composition") << false << "lblnar" << 0 << false << "writethecomp" << "Text2";
+    QTest::newRow("test letter") << true << "" << 2 << false << "writetheleta" << "Text2";
+    QTest::newRow("test composition") << true << "" << 4 << false << "writethecomp" << "txtTitle";
+    QTest::newRow("test letter again") << true << "" << 2 << true << "writetheleta" << "Text2";
+    QTest::newRow("test composition again") << true << "" << 4 << true << "writethecomp" << "txtTitle";
+}
+
+void tst_exercisekeys::writingFirstFocus() {
+    QFETCH(bool, test);
+    QFETCH(QString, typeLabel);
+    QFETCH(int, section);
+    QFETCH(bool, again);
+    QFETCH(QString, screen);
+    QFETCH(QString, focus);
+
+    startTrainerIn(sampleDataDir());
+    auto openEditor = [&] {
+        if (test) {
+            click(child("Examsection", QStringLiteral("Label%1").arg(section)));
+            if (Screens::find("showleta")) click(child("showleta", "imgWritenow"));
+            if (Screens::find("seecomptitlex")) click(child("seecomptitlex", "Writenow"));
+        } else {
+            click(child("Intro", "lblPrac"));
+            click(child("Practype", "lblComp"));
+            click(child("compoption", typeLabel));
+            if (Screens::find("letatitles")) {
+                click(child("letatitles", "Label1"));
+                click(child("showleta", "imgWritenow"));
+            } else {
+                click(child("seecomptitle", "Writenow"));
+            }
+        }
+    };
+    if (test) chooseTestPaper(2, 1);
+    openEditor();
+    if (again) {
+        // Exit goes back to the section menu, which opens the editor itself now.
+        click(child(screen, "Quit"));
+        QVERIFY(!Screens::find(screen));
+        QVERIFY(screenVisible("Examsection"));
+        openEditor();
+    }
+    Screen* s = Screens::find(screen);
+    QVERIFY2(s && s->isVisible(), qPrintable(screen));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY2(f, "no focus");
+    QCOMPARE(f->objectName(), focus);
+    QCOMPARE(f->window(), s);
+    // The first keys typed land in that box.
+    QTest::keyClicks(f, "Dear Sir");
+    auto* box = qobject_cast<QLineEdit*>(f);
+    const QString typed = box ? box->text() : childAs<QPlainTextEdit>(screen, "Text2")->toPlainText();
+    QVERIFY2(typed.endsWith("Dear Sir"), qPrintable(typed));
 }
 
 QTEST_MAIN(tst_exercisekeys)
