@@ -5,7 +5,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 void startSystem() {
+    // Under a file-size limit the system signals a write past it, and that
+    // signal ends the program by default: the save would be lost unseen. Ignored,
+    // the write fails with an error and the save takes its error path.
+    std::signal(SIGXFSZ, SIG_IGN);
     readFontsAhead();
     if (!services().beeper) installRealServices();
     registerAllScreens();

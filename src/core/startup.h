@@ -1,4 +1,6 @@
 #pragma once
-// Starts the system: installs the platform services when none are installed,
-// registers the screens and creates the main menu, which loads and shows itself.
+// Starts the system: makes a write past the file-size limit fail as a write
+// rather than end the program, installs the platform services when none are
+// installed, registers the screens and creates the main menu, which loads and
+// shows itself.
 void startSystem();
