@@ -1,5 +1,6 @@
 // Counting and scanning a 10,000-record multiple-choice file for its last key,
-// the way a menu searches: read records 1..Numrecs until the Id matches.
+// the way a menu searches: read records 1..Numrecs until the Id matches; then
+// the time to refuse files longer than a data file can be (63 MB, 2 GB; sparse).
 #include "core/RecordFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedState.h"
@@ -46,11 +47,34 @@ int main() {
     const qint64 totalNs = t.nsecsElapsed();
     Closefile();
 
+    // Refused at the open, from the size alone.
+    double refuseMs[2] = {};
+    const qint64 oversized[2] = {qint64(63) << 20, qint64(2) << 30};
+    for (int k = 0; k < 2; ++k) {
+        {
+            QFile f(S.Datadir + "pracrcmc.dat");
+            if (!f.open(QIODevice::WriteOnly) || !f.resize(oversized[k])) return 1;
+        }
+        t.restart();
+        bool refused = false;
+        try {
+            Openfile();
+            Countrecords();
+            for (int n = 1; n <= S.Numrecs; ++n) (void)Readrcmc(n);
+        } catch (const RuntimeError&) {
+            refused = true;
+        }
+        refuseMs[k] = double(t.nsecsElapsed()) / 1e6;
+        Closefile();
+        if (!refused) return 1;
+    }
+
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     std::printf("records: %d, found %s at %d\n", S.Numrecs, qPrintable(wanted), found);
     std::printf("count: %.3f ms, count and scan: %.2f ms (%.2f us per record)\n", countNs / 1e6, totalNs / 1e6,
                 totalNs / 1e3 / kRecords);
+    std::printf("refused: 63 MB file in %.3f ms, 2 GB file in %.3f ms\n", refuseMs[0], refuseMs[1]);
     std::printf("peak memory (ru_maxrss): %ld KiB\n", ru.ru_maxrss);
     return found == kRecords ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <climits>
 #include <map>
 
@@ -215,8 +216,9 @@ void Openfile() {
         return;
     }
     // A directory, pipe or device is refused without blocking: it fails like
-    // any other open.
-    if (!SafeFile::open(d.file, path, SafeFile::kMaxDataBytes)) fail(QStringLiteral("Cannot open ") + path);
+    // any other open. So is a file longer than any data file can be, from its
+    // size alone: searched through, it would be read whole for nothing.
+    if (!SafeFile::open(d.file, path, maxDataFileBytes(d.reglen))) fail(QStringLiteral("Cannot open ") + path);
     d.open = true;
 }
 
@@ -232,6 +234,12 @@ bool Fileopen() { return df().open; }
 void Countrecords() { S.Numrecs = countOpenFile(); }
 void Countrecordssc() { S.Numrecssc = countOpenFile(); }
 void Countrecordswb() { S.Numrecswb = countOpenFile(); }
+
+qint64 maxDataFileBytes(int reglen) {
+    if (reglen <= 0) return SafeFile::kMaxDataBytes;
+    // The longest file that still counts kMaxRecords: less than half a record more.
+    return std::min(SafeFile::kMaxDataBytes, qint64(kMaxRecords) * reglen + (reglen - 1) / 2);
+}
 
 int countFor(qint64 bytes, int reglen) {
     if (reglen <= 0) fail(QStringLiteral("No record length chosen"));

@@ -72,6 +72,11 @@ void Countrecords();           // Numrecs (and i) = length / Reglen, halves to e
 void Countrecordssc();
 void Countrecordswb();
 int countFor(qint64 bytes, int reglen);   // the rounding rule on its own
+// Record counts and numbers are 16-bit: no data file holds more records.
+constexpr int kMaxRecords = 32767;
+// The longest data file of that record length that Openfile takes; bounded by
+// SafeFile::kMaxDataBytes as well.
+qint64 maxDataFileBytes(int reglen);
 
 // Field texts of record n of file #1 in field order, trimmed; a trailing
 // partial record reads its missing bytes as blanks. Throws RuntimeError when

@@ -162,6 +162,43 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RuntimeError, Countrecords());
     }
 
+    // A file longer than the most records a data file can count is refused
+    // when it is opened, from its size alone, as one past the byte bound is;
+    // the longest that still counts opens. The files are sparse: nothing to read.
+    void oversizedFileRefusedAtOpen_data() {
+        QTest::addColumn<int>("extype");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("count");   // -1: refused
+        const qint64 match = 1386, word = 161;
+        QTest::newRow("most records, long layout") << 4 << 32767 * match + match / 2 - 1 << 32767;
+        QTest::newRow("half a record more, long layout") << 4 << 32767 * match + match / 2 << -1;
+        QTest::newRow("most records, short layout") << 10 << 32767 * word + word / 2 << 32767;
+        QTest::newRow("one record more, short layout") << 10 << 32768 * word << -1;
+        QTest::newRow("63 MB") << 2 << qint64(63) * 1024 * 1024 << -1;
+        QTest::newRow("2 GB") << 2 << qint64(2) * 1024 * 1024 * 1024 << -1;
+    }
+    void oversizedFileRefusedAtOpen() {
+        QFETCH(int, extype);
+        QFETCH(qint64, bytes);
+        QFETCH(int, count);
+        FixtureDir dir;
+        S.Practice = true;
+        S.Testing = false;
+        S.Datadir = dir.path();
+        Choosefile(extype);
+        QFile file(dir.path() + S.Filename);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(bytes));
+        file.close();
+        if (count < 0) {
+            QVERIFY_THROWS_EXCEPTION(RuntimeError, Openfile());
+            QVERIFY(!Fileopen());
+            return;
+        }
+        Openfile();
+        Countrecords();
+        QCOMPARE(S.Numrecs, count);
+    }
+
     void recordOutsideTheFileRaises_data() {
         QTest::addColumn<int>("n");
         QTest::newRow("zero") << 0;
