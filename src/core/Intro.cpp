@@ -259,7 +259,21 @@ void Intro::endProgram() {
 }
 
 void Intro::closeEvent(QCloseEvent* e) {
-    // Closing the main menu's window ends the program, as "Exit program" does.
+    // Every window bears the same title, so the title-bar close may well be
+    // meant for another one: while a test runs or an editor holds text never
+    // saved, it refuses as "practice exercises" and "test papers" do. Else
+    // it ends the program, as "Exit program" does.
+    e->ignore();
+    if (S.Testrunning) {
+        beep();
+        bringTestForward(this);
+        return;
+    }
+    if (Screen* work = Roads::unsavedWork()) {
+        beep();
+        work->showModeless();
+        return;
+    }
     e->accept();
     endProgram();
 }

@@ -81,6 +81,8 @@ Screen* Roads::unsavedOnOtherModes(int mode) {
     return nullptr;
 }
 
+Screen* Roads::unsavedWork() { return unsavedOnOtherModes(0); }
+
 void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
     closeWhere([extype, except](const RoadKeeper& k) {
         return &k != except && k.roadKind() == RoadKeeper::Kind::Menu && k.road().mode == 1 &&

@@ -66,6 +66,8 @@ void leaveOtherModes(int mode);
 // A screen kept on a road of another mode than `mode` that holds work the
 // student has not saved; that mode cannot start until it is saved or left.
 Screen* unsavedOnOtherModes(int mode);
+// A screen, on any road, that holds work the student has not saved.
+Screen* unsavedWork();
 // Closes the practice menus and choosers kept on another exercise type than
 // `extype`; `except` (the type menu itself) stays.
 void leaveOtherTypes(int extype, const RoadKeeper* except);

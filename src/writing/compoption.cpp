@@ -1,5 +1,6 @@
 #include "compoption.h"
 #include "WritingScreen.h"
+#include "compsamples.h"
 #include "seecomptitle.h"
 
 #include "core/Colors.h"
@@ -177,6 +178,9 @@ void compoption::Choosetitles() {
 }
 
 void compoption::Choosesamples() {
+    // Samples of another type still open, shown or not, give way to this
+    // type's; the same type only comes to the front.
+    if (auto* old = Screens::existing<compsamples>(); old && old->comptask() != S.Comptask) Screens::destroy(old);
     if (Screen* s = Screens::get(QStringLiteral("compsamples"))) s->showModeless();
     else beep();
 }

@@ -91,7 +91,7 @@ compsamples::compsamples() {
     lblPrevious = Previous->caption();
     lblFollowing = Following->caption();
     lblQuit = Quit->caption();
-    watchArrows(Previous, Following, 3, [] { return S.Recno; });
+    watchArrows(Previous, Following, 3, [this] { return sample_; });
     connect(Previous, &PictureButton::mouseUp, this, &compsamples::Previous_MouseUp);
     connect(Following, &PictureButton::mouseUp, this, &compsamples::Following_MouseUp);
     connect(Quit, &PictureButton::mouseUp, this, &compsamples::Quit_MouseUp);
@@ -103,13 +103,15 @@ QLabel* compsamples::gradeLabel(int k) const {
 }
 
 void compsamples::Form_Load() {
+    comptask_ = S.Comptask;
+    comptype_ = S.Comptype;
     InicializarMatriz();
     loadGuarded([this] {
         Loadbackforpics();
         headingPictures(QStringLiteral("Logomid"));
         // Paper stays as it is: reached through the help during a Reading or
         // Use of English test, the test's own paper must survive.
-        setHeadings(tableEntry(S.Papername, 2).toUpper(), tableEntry(S.Comptaskname, S.Comptask).toUpper(),
+        setHeadings(tableEntry(S.Papername, 2).toUpper(), tableEntry(S.Comptaskname, comptask_).toUpper(),
                     QStringLiteral("SAMPLES"));
         lblInstruct1->setText(QStringLiteral("In the sample compositions the grammatical mistakes have been "
                                              "eliminated, so that you can concentrate on the content. ") +
@@ -125,7 +127,8 @@ void compsamples::Form_Load() {
         Ticksoff();
         Buttonsoff();
         Hidecomment();
-        S.Recno = 1;
+        sample_ = 1;
+        S.Recno = sample_;
         Showsample();
     });
 }
@@ -164,7 +167,7 @@ void compsamples::Hidecomment() {
 
 void compsamples::Showcomment() {
     lblOpinion->hide();
-    Getcomment(S.Comptask, S.Recno);
+    Getcomment(comptask_, sample_);
     Text2->show();
 }
 
@@ -173,19 +176,19 @@ void compsamples::Showsample() {
     S.Doneflag = false;
     Ticksoff();
     Gettitle();
-    Getsample(S.Recno);
+    Getsample(sample_);
 }
 
 void compsamples::Gettitle() {
-    if (S.Comptask == 1) {
+    if (comptask_ == 1) {
         if (!rtfTitle->LoadFile(S.Dir0 + QStringLiteral("letasample.rtf"))) throw RuntimeError("no sample task");
     } else {
-        rtfTitle->setPlainText(SampleComments::exampleSubject(S.Comptask));
+        rtfTitle->setPlainText(SampleComments::exampleSubject(comptask_));
     }
 }
 
 void compsamples::Getsample(int n) {
-    if (!rtfSample->LoadFile(S.Dir0 + QStringLiteral("Sample") + S.Comptype + QString::number(n) +
+    if (!rtfSample->LoadFile(S.Dir0 + QStringLiteral("Sample") + comptype_ + QString::number(n) +
                              QStringLiteral(".rtf")))
         throw RuntimeError("no sample");
 }
@@ -239,7 +242,7 @@ void compsamples::Grade_Click(int k) {
 }
 
 void compsamples::Following_MouseUp() {
-    if (S.Recno >= 3) {
+    if (sample_ >= 3) {
         Playclick();
         return;
     }
@@ -247,7 +250,7 @@ void compsamples::Following_MouseUp() {
 }
 
 void compsamples::Previous_MouseUp() {
-    if (S.Recno < 2) {
+    if (sample_ < 2) {
         Playclick();
         return;
     }
@@ -255,7 +258,8 @@ void compsamples::Previous_MouseUp() {
 }
 
 void compsamples::stepSample(int step) {
-    S.Recno += step;
+    sample_ += step;
+    S.Recno = sample_;
     try {
         Showsample();
         Hidecomment();

@@ -4,6 +4,11 @@
 // the teacher's comment and verdict mark and plays a sound that tells how
 // close the student's grade came to the teacher's. Next and Previous move
 // between samples 1 to 3; each sample shown starts ungraded.
+//
+// The screen keeps the type it was loaded for and the sample it shows: other
+// screens change the shared type and record number while it is open, so it
+// steps, grades and comments on its own. Another type chosen in the samples
+// menu loads a new screen for that type.
 #include "SteppingScreen.h"
 
 #include <QPointer>
@@ -38,6 +43,8 @@ public:
     void Quit_MouseUp();
 
     QLabel* gradeLabel(int k) const;
+    int comptask() const { return comptask_; }
+    int sample() const { return sample_; }
 
     QPointer<QLabel> lblInstruct1, lblHereis, lblClick, lblPass, lblBorder, lblFail;
     QPointer<QLabel> imgTick1, lblTick2, imgTick3, lblOpinion;
@@ -52,4 +59,8 @@ protected:
 private:
     void stepSample(int step);
     void lightGrade(int k);
+
+    int comptask_ = 0;
+    QString comptype_;
+    int sample_ = 1;
 };

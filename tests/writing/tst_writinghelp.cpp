@@ -12,6 +12,7 @@
 #include "writing/infocomp.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QLabel>
 #include <QTest>
 #include <QTextEdit>
@@ -55,6 +56,7 @@ private slots:
         for (int n = 1; n <= 3; ++n) {
             dir->write(QString("Samplerep%1.rtf").arg(n), rtf(QString("Report sample %1.").arg(n)));
             dir->write(QString("Samplenar%1.rtf").arg(n), rtf(QString("Story sample %1.").arg(n)));
+            dir->write(QString("Sampledis%1.rtf").arg(n), rtf(QString("Discussion sample %1.").arg(n)));
         }
     }
     void cleanup() {
@@ -79,6 +81,11 @@ private slots:
     void missingSample_data();
     void missingSample();
     void paperLeftAlone();
+    void anotherTypeLoadsTheSamplesAfresh_data();
+    void anotherTypeLoadsTheSamplesAfresh();
+    void sameTypeOnlyBringsThemForward_data();
+    void sameTypeOnlyBringsThemForward();
+    void samplesLeftOpenKeepTheirType();
 
 private:
     void openSamples(int comptask, const QString& comptype) {
@@ -86,6 +93,40 @@ private:
         chooseType(comptask, comptype);
         S.Samplesmode = true;
         Screens::get("compsamples")->showModeless();
+    }
+
+    // Through the writing help, in practice or during a Reading test: the
+    // Report samples, sample 1 graded Clear pass, then sample 2 graded Fail.
+    void gradeTwoReportSamples(bool test) {
+        writeStartValues(dir->path());
+        S.Mode = test ? 2 : 1;
+        S.Practice = !test;
+        S.Testing = test;
+        S.Paper = test ? 1 : 2;
+        S.Helptopic = 25;
+        Screens::get("infocomp")->showModeless();
+        click(child("infocomp", "Label10"));
+        click(child("compoptionsample", "lblrep"));
+        click(child("compsamples", "lblPass"));
+        click(child("compsamples", "Following"));
+        click(child("compsamples", "lblFail"));
+        QVERIFY(page("compsamples", "rtfSample").contains("Report sample 2."));
+        QVERIFY(shown("compsamples", "Text2"));
+    }
+    // The samples screen left minimised, or lying behind the samples menu.
+    static void leaveSamples(const QString& how) {
+        Screen* samples = Screens::find("compsamples");
+        if (how == "minimised") {
+            samples->showMinimized();
+            QVERIFY(samples->isMinimized());
+        } else {
+            Screens::find("compoptionsample")->showModeless();
+            QVERIFY(Screen::frontOrder().last() != samples);
+        }
+    }
+    static bool inFront(const QString& screen) {
+        Screen* s = Screens::find(screen);
+        return s && s->isVisible() && !s->isMinimized() && Screen::frontOrder().last() == s;
     }
 
     Fakes* fakes = nullptr;
@@ -431,6 +472,93 @@ void WritingHelpTest::paperLeftAlone() {
     QCOMPARE(S.Paper, 1);
     QCOMPARE(text("compsamples", "lblHead2"), QString("TRANSACTIONAL LETTER"));
     QVERIFY(page("compsamples", "rtfTitle").contains("The example letter task."));
+    QCOMPARE(fakes->beeper->count, 0);
+}
+
+static void leftOpenCases() {
+    QTest::addColumn<bool>("test");
+    QTest::addColumn<QString>("how");
+    for (bool test : {false, true})
+        for (const char* how : {"minimised", "behind"})
+            QTest::addRow("%s, %s", test ? "from a test's help" : "practice", how) << test << QString(how);
+}
+
+void WritingHelpTest::anotherTypeLoadsTheSamplesAfresh_data() { leftOpenCases(); }
+
+// Another type chosen in the samples menu while the samples of one type are
+// still open: heading, subject, samples, grades and comments all belong to
+// the type chosen last.
+void WritingHelpTest::anotherTypeLoadsTheSamplesAfresh() {
+    QFETCH(bool, test);
+    QFETCH(QString, how);
+    gradeTwoReportSamples(test);
+    leaveSamples(how);
+
+    click(child("compoptionsample", "lbldis"));
+    QVERIFY(inFront("compsamples"));
+    QCOMPARE(text("compsamples", "lblHead2"), QString("DISCUSSION"));
+    QVERIFY(page("compsamples", "rtfTitle").startsWith("In your opinion which is the best way to travel"));
+    QVERIFY(page("compsamples", "rtfSample").contains("Discussion sample 1."));
+    // Nothing of the Report grading is left.
+    QVERIFY(!shown("compsamples", "Text2"));
+    for (const char* m : {"imgTick1", "lblTick2", "imgTick3"}) QVERIFY2(!shown("compsamples", m), m);
+    for (const char* g : {"lblPass", "lblBorder", "lblFail"}) {
+        QVERIFY2(!lit("compsamples", g), g);
+        QVERIFY2(!child("compsamples", g)->font().underline(), g);
+    }
+
+    click(child("compsamples", "Following"));
+    QVERIFY(page("compsamples", "rtfSample").contains("Discussion sample 2."));
+    click(child("compsamples", "lblPass"));
+    QVERIFY(childAs<QTextEdit>("compsamples", "Text2")->toPlainText().startsWith("At the beginning it seems"));
+    QVERIFY(fakes->sound->played.last().endsWith("ohdear.wav"));   // a fail graded Clear pass
+    click(child("compsamples", "Previous"));
+    QVERIFY(page("compsamples", "rtfSample").contains("Discussion sample 1."));
+    QCOMPARE(text("compsamples", "lblHead2"), QString("DISCUSSION"));
+    QVERIFY(page("compsamples", "rtfTitle").startsWith("In your opinion"));
+}
+
+void WritingHelpTest::sameTypeOnlyBringsThemForward_data() { leftOpenCases(); }
+
+void WritingHelpTest::sameTypeOnlyBringsThemForward() {
+    QFETCH(bool, test);
+    QFETCH(QString, how);
+    gradeTwoReportSamples(test);
+    QPointer<Screen> samples = Screens::find("compsamples");
+    leaveSamples(how);
+    const qsizetype sounds = fakes->sound->played.size();
+
+    click(child("compoptionsample", "lblrep"));
+    QCOMPARE(Screens::find("compsamples"), samples.data());
+    QVERIFY(inFront("compsamples"));
+    // As it was left: sample 2, graded, with its comment.
+    QVERIFY(page("compsamples", "rtfSample").contains("Report sample 2."));
+    QVERIFY(shown("compsamples", "Text2"));
+    QVERIFY(lit("compsamples", "lblFail"));
+    QCOMPARE(fakes->sound->played.size(), sounds);
+}
+
+// Screens opened meanwhile change the shared type and record number (a
+// letter topic, a section of a test): the samples screen left open still
+// steps, grades and comments on its own type.
+void WritingHelpTest::samplesLeftOpenKeepTheirType() {
+    gradeTwoReportSamples(true);
+    chooseType(1, "leta");
+    S.Recno = 3;
+
+    click(child("compsamples", "Previous"));
+    QVERIFY(page("compsamples", "rtfSample").contains("Report sample 1."));
+    QVERIFY(page("compsamples", "rtfTitle").startsWith("Some students from another country"));
+    QCOMPARE(text("compsamples", "lblHead2"), QString("REPORT"));
+    QCOMPARE(S.Recno, 1);
+    click(child("compsamples", "Following"));
+    QVERIFY(page("compsamples", "rtfSample").contains("Report sample 2."));
+    QCOMPARE(S.Recno, 2);
+    click(child("compsamples", "lblPass"));
+    QVERIFY(childAs<QTextEdit>("compsamples", "Text2")->toPlainText().startsWith(
+        "This answer covers a good selection of different types of music"));
+    QVERIFY(shown("compsamples", "imgTick1"));
+    QVERIFY(fakes->sound->played.last().endsWith("happychime.wav"));
     QCOMPARE(fakes->beeper->count, 0);
 }
 
