@@ -13,6 +13,8 @@ Error::Error() : Screen(QSize(300, 184)) {
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgErrorback"));
     setFixedSize(designSize());
+    // A message stays above the screen that opened it.
+    setBelongsToOpener(true);
 }
 
 void Error::Form_Load() {

@@ -264,7 +264,10 @@ void Screen::changeEvent(QEvent* e) {
 void Screen::setVisible(bool visible) {
     const bool opening = visible && isHidden();
     if (opening) ScreenPlacement::place(this);
-    if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) noteOpenedWhileShowing(this);
+    if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
+        if (belongsToOpener_ && !isModal()) ownedByOpener();
+        noteOpenedWhileShowing(this);
+    }
     QWidget::setVisible(visible);
     if (visible) {
         ScreenPlacement::remember(this);
@@ -305,6 +308,15 @@ void Screen::present() {
     }
     showings().pop_back();
     bringToFront();
+    // What belongs to it (a message, a question, a file dialog) comes back
+    // with it, above it: the student sees why the screen waits.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || !w->windowHandle()
+            || !windowHandle() || w->windowHandle()->transientParent() != windowHandle())
+            continue;
+        bringForward(w);
+        if (auto* s = qobject_cast<Screen*>(w)) noteFront(s);
+    }
     // What the show opened (a message) stays above the screen, and above it
     // too when an outer showing raises its own screen afterwards.
     for (const QPointer<Screen>& m : mine.opened) {
@@ -315,8 +327,13 @@ void Screen::present() {
 }
 
 void Screen::ownedByOpener() {
+    // The screen being shown when this one opened (a message from its load),
+    // else the screen the student is on.
     Screen* opener = nullptr;
-    if (auto* active = qobject_cast<Screen*>(QApplication::activeWindow()); active && active != this && inFrontRow(active))
+    for (auto it = showings().rbegin(); !opener && it != showings().rend(); ++it)
+        if ((*it)->who != this && !(*it)->who->testAttribute(Qt::WA_DontShowOnScreen)) opener = (*it)->who;
+    if (auto* active = qobject_cast<Screen*>(QApplication::activeWindow());
+        !opener && active && active != this && inFrontRow(active))
         opener = active;
     const QList<Screen*> shown = frontOrder();
     for (auto it = shown.rbegin(); !opener && it != shown.rend(); ++it)
@@ -326,6 +343,12 @@ void Screen::ownedByOpener() {
     if (isHidden() && windowType() != Qt::Dialog) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     create();
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
+}
+
+void Screen::setBelongsToOpener(bool belongs) {
+    belongsToOpener_ = belongs;
+    if (belongs && isHidden() && windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 namespace {

@@ -97,6 +97,11 @@ public:
     bool takesEscape() const { return isDialog() || takesEscape_; }
     void setTakesEscape(bool takes) { takesEscape_ = takes; }
 
+    // A message or a question, modeless too, belongs to the screen that
+    // opened it: the window manager keeps it above that screen, and
+    // minimises and restores it with it.
+    void setBelongsToOpener(bool belongs);
+
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
 
@@ -148,6 +153,7 @@ private:
     QString backgroundHolder_, backgroundName_;
     std::vector<QPointer<PictureButton>> wayOut_;
     bool takesEscape_ = false;
+    bool belongsToOpener_ = false;
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

@@ -13,6 +13,10 @@ struct Memory {
     QMargins frame;              // frame round the inside
     Qt::WindowStates state;      // maximised or full screen, handed on as the size is
     QPointer<Screen> opener;     // the screen last shown or activated
+    // Where the screen last shown, moved, activated or left lay (inside and
+    // frame): a dialog whose opener has gone as it opened centres there.
+    QRect lastInside;
+    QMargins lastFrame;
 };
 Memory& memory() {
     static Memory m;
@@ -36,10 +40,19 @@ QMargins frameOf(const QWidget* w) {
     return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
 }
 
-// Moves the inside of `s` so that its centre lies on `centre`, assuming the
-// frame the window manager gave the screens before it.
+// Moves `s` so that its inside's top left lies at `inside`. A window not yet
+// created is moved by its frame, which the window manager gives it on the
+// first show: `frame` is the one it gave the screens before. A created window
+// is moved by its inside as long as it has never had a frame, by its frame
+// once it has (the frame Qt knows then).
+void moveInside(Screen* s, QPoint inside, const QMargins& frame) {
+    if (s->testAttribute(Qt::WA_WState_Created)) s->move(inside - (s->geometry().topLeft() - s->pos()));
+    else s->move(inside - QPoint(frame.left(), frame.top()));
+}
+
+// Moves the inside of `s` so that its centre lies on `centre`.
 void centreOn(Screen* s, QPoint centre, const QMargins& frame) {
-    s->move(centre - QPoint(s->width() / 2, s->height() / 2) - QPoint(frame.left(), frame.top()));
+    moveInside(s, centre - QPoint(s->width() / 2, s->height() / 2), frame);
 }
 }
 
@@ -58,7 +71,7 @@ void place(Screen* s) {
             centreOn(s, desktop(s).center(), {});
         } else {
             s->resize(m.size.expandedTo(s->minimumSize()));
-            s->move(m.framePos);
+            moveInside(s, m.framePos + QPoint(m.frame.left(), m.frame.top()), m.frame);
         }
         // Takes effect as the window is shown; the size and place above stay
         // its normal ones, for when the student restores it.
@@ -68,6 +81,8 @@ void place(Screen* s) {
     }
     if (opener) {
         centreOn(s, opener->geometry().center(), frameOf(opener));
+    } else if (m.lastInside.isValid()) {
+        centreOn(s, m.lastInside.center(), m.lastFrame);
     } else if (m.known) {
         centreOn(s, QRect(m.framePos + QPoint(m.frame.left(), m.frame.top()), m.size).center(), m.frame);
     } else {
@@ -79,6 +94,10 @@ void remember(Screen* s) {
     if (!leads(s)) return;
     Memory& m = memory();
     if (s->isVisible() && !s->isMinimized()) m.opener = s;
+    if (!s->isMinimized()) {
+        m.lastInside = s->geometry();
+        m.lastFrame = frameOf(s);
+    }
     if (!isFullScreen(s) || s->isMinimized()) return;
     m.state = s->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (m.state) return;   // the size to hand on is the normal one

@@ -16,6 +16,8 @@ constexpr std::uint32_t captionColor = 0xDEBFA9;
 }
 
 savethecomp::savethecomp() : Screen(QSize(400, 190)) {
+    // The question stays with the editor that asked it.
+    setBelongsToOpener(true);
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
     setFixedSize(designSize());
