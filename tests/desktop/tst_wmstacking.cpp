@@ -6,36 +6,20 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWindow>
 
 using namespace Desktop;
 
 namespace {
-Screen* screen(const QString& name) { return Screens::find(name); }
-WId idOf(const QString& name) { return windowOf(screen(name)); }
-
-// The screen exists, is shown, and the window manager has it on the desktop.
-bool upOnDesktop(const QString& name) {
-    Screen* s = screen(name);
-    return s && s->isVisible() && s->windowHandle() && s->windowHandle()->isExposed() && mappedNormal(windowOf(s));
-}
+WId idOf(const QString& name) { return screenWindow(name); }
+bool upOnDesktop(const QString& name) { return screenOnDesktop(name); }
 
 // Back and on top of every window, as the window manager has them.
-bool backOnTop(WId w) { return mappedNormal(w) && topWindow() == w; }
+bool backOnTop(WId w) { return mappedOnTop(w); }
 }   // namespace
 
 class TestWmStacking : public QObject {
     Q_OBJECT
     TrainerSession session;
-
-    // A real click on a control of a screen, once the window manager shows it.
-    bool clickControl(const QString& screenName, const QString& control) {
-        if (!waitUntil([&] { return upOnDesktop(screenName); })) return false;
-        QWidget* w = child(screenName, control);
-        if (!w) return false;
-        clickOn(w);
-        return true;
-    }
 
     // Minimises `modal` with the window manager, clicks `target` where no
     // other window covers it, and checks that the modal screen came back.

@@ -1,4 +1,5 @@
 #include "DesktopSupport.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 namespace Desktop {
 
@@ -90,6 +92,8 @@ bool mappedNormal(WId w) {
            && property(w, QStringLiteral("WM_STATE")).contains(QLatin1String("window state: Normal"));
 }
 
+bool mappedOnTop(WId w) { return mappedNormal(w) && topWindow() == w; }
+
 bool hiddenByWm(WId w) {
     return property(w, QStringLiteral("WM_STATE")).contains(QLatin1String("window state: Iconic"))
            || property(w, QStringLiteral("_NET_WM_STATE")).contains(QLatin1String("_NET_WM_STATE_HIDDEN"));
@@ -115,6 +119,24 @@ WId transientFor(WId w) {
     return ids.value(0, 0);
 }
 
+bool screenOnDesktop(const QString& name) {
+    Screen* s = Screens::find(name);
+    return s && s->isVisible() && s->windowHandle() && s->windowHandle()->isExposed() && mappedNormal(s->winId());
+}
+
+WId screenWindow(const QString& name) {
+    Screen* s = Screens::find(name);
+    return s ? s->winId() : 0;
+}
+
+bool clickControl(const QString& screen, const QString& control) {
+    if (!waitUntil([&] { return screenOnDesktop(screen); })) return false;
+    QWidget* w = child(screen, control);
+    if (!w || !w->isVisible()) return false;
+    clickOn(w);
+    return true;
+}
+
 QString describe(WId w) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->internalWinId() == w)
@@ -124,8 +146,11 @@ QString describe(WId w) {
 
 QString describeStacking() {
     QStringList names;
-    for (WId w : stacking()) names << describe(w);
-    return names.join(QStringLiteral(" < "));
+    for (WId w : stacking()) names << describe(w) + (hiddenByWm(w) ? QStringLiteral(" minimised") : QString());
+    const QString active = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QList<WId> ids = windowIds(active.mid(qMax(0, active.indexOf(QLatin1Char('#')))));
+    return names.join(QStringLiteral(" < ")) + QStringLiteral("; active: ")
+           + (ids.isEmpty() || ids[0] == 0 ? QStringLiteral("none") : describe(ids[0]));
 }
 
 void minimise(WId w) { xdo({QStringLiteral("windowminimize"), hex(w)}); }
@@ -176,11 +201,12 @@ QWidget* modalWindow() {
 }
 
 namespace {
-void closeModals() {
-    // Rejected or hidden, never left waiting: a dialog's own close first.
+// Closes the modal windows above `keep` (the one up before, if any): rejected
+// or hidden, never left waiting.
+void closeModalsAbove(const QPointer<QWidget>& keep) {
     for (int guard = 0; guard < 10; ++guard) {
         QWidget* m = modalWindow();
-        if (!m) return;
+        if (!m || m == keep) return;
         if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
         else m->hide();
         QCoreApplication::processEvents();
@@ -189,30 +215,32 @@ void closeModals() {
 }   // namespace
 
 bool whileModal(const std::function<void()>& open, const std::function<void()>& steps) {
+    const QPointer<QWidget> before = modalWindow();
     bool cameUp = false;
     bool ran = false;
-    // A timer that looks for the modal window: once it is up, the timer fires
-    // from the window's own loop, and the steps run there.
+    // A timer that looks for the new modal window: once it is up, the timer
+    // fires from the window's own loop, and the steps run there.
     QTimer look;
     look.setInterval(20);
     QObject::connect(&look, &QTimer::timeout, qApp, [&] {
-        if (!modalWindow()) return;
+        QWidget* m = modalWindow();
+        if (!m || m == before) return;
         look.stop();
         cameUp = true;
         steps();
         ran = true;
-        closeModals();
+        closeModalsAbove(before);
     });
     look.start();
     // Should the steps hang in a loop of their own, the modal window still goes.
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { closeModals(); });
-    watchdog.start(90000);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [&before] { closeModalsAbove(before); });
+    watchdog.start(45000);
     open();
     waitUntil([&] { return ran; }, 5000);
     look.stop();
-    closeModals();
+    closeModalsAbove(before);
     return cameUp;
 }
 

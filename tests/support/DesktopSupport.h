@@ -39,6 +39,8 @@ WId topWindow();
 bool above(WId a, WId b);
 // WM_STATE is Normal and the window is viewable: on the desktop, not minimised.
 bool mappedNormal(WId w);
+// On the desktop and above every other managed window.
+bool mappedOnTop(WId w);
 // Minimised as the window manager reports it (WM_STATE Iconic or _NET_WM_STATE_HIDDEN).
 bool hiddenByWm(WId w);
 // _NET_WM_STATE holds both _NET_WM_STATE_MAXIMIZED_VERT and _HORZ.
@@ -47,6 +49,14 @@ bool maximisedByWm(WId w);
 QRect insideGeometry(WId w);
 // WM_TRANSIENT_FOR, or 0.
 WId transientFor(WId w);
+// The screen `name` exists, is shown, drawn, and on the desktop as the window
+// manager has it (mapped, not minimised).
+bool screenOnDesktop(const QString& name);
+WId screenWindow(const QString& name);    // 0 when the screen does not exist
+// Once the screen is on the desktop, a real click on its control `control`.
+// False when the screen never came or has no such control.
+bool clickControl(const QString& screen, const QString& control);
+
 // Names for messages: "0x1c00004 (Examsection)".
 QString describe(WId w);
 QString describeStacking();
