@@ -136,15 +136,15 @@ void Practype::Gotoprac() {
     // The menus and choosers of the other types give way to this one.
     Roads::leaveOtherTypes(S.Extype, this);
     if (t->paper == 2) {
-        // The composition menu, when open, only comes to the front: the type
-        // lit there and the task state stay.
+        // Writing starts with no composition type chosen. The composition
+        // menu, when open, only comes to the front: the type lit there stays,
+        // and the screens opened from it keep their own.
+        S.Comptask = 0;
         if (Screen* open = Screens::find(next)) {
             open->showModeless();
             setCursor(Qt::ArrowCursor);
             return;
         }
-        // A new one starts with no composition type chosen.
-        S.Comptask = 0;
     }
     // A menu of another type left open behind would show its old type: the
     // new choice gets a menu of its own.

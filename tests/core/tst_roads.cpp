@@ -262,7 +262,7 @@ private slots:
     }
 
     // Choosing Writing again while the composition menu is open only brings it
-    // to the front: no reload, the lit label and the task state stay.
+    // to the front: no reload, the lit label stays; no type is chosen any more.
     void writingAgainBringsMenuForward() {
         click(child("Intro", "lblPrac"));
         click(child("Practype", "lblComp"));
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), menu.data());
         QCOMPARE(S.Comptype, QStringLiteral("art"));
-        QCOMPARE(S.Comptask, 3);
+        QCOMPARE(S.Comptask, 0);
         QVERIFY(lit(child("compoption", "lblart")));
         QVERIFY(screenVisible("seecomptitle"));
     }

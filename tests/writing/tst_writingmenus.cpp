@@ -10,6 +10,7 @@
 #include "writing/letatitles.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QLabel>
 #include <QTest>
 
@@ -48,6 +49,8 @@ private slots:
     void cleanup() { QDir::setCurrent(startDir); }
 
     void fromTheMainMenu();
+    void writingAgainStartsWithNoType_data();
+    void writingAgainStartsWithNoType();
     void hoverThenClick();
     void samplesFlavour();
     void samplesModeLeadsToSamples();
@@ -101,6 +104,43 @@ void WritingMenusTest::fromTheMainMenu() {
     QVERIFY(!bold(child("compoption", "lblart")));
     QCOMPARE(colour(child("compoption", "lblnar")), normalLabel);
     QVERIFY(S.Comptype.isEmpty());
+}
+
+void WritingMenusTest::writingAgainStartsWithNoType_data() {
+    QTest::addColumn<bool>("menuOpen");
+    QTest::newRow("menu closed meanwhile") << false;
+    QTest::newRow("menu still open") << true;
+}
+
+// Writing picked again in the type menu after a composition type was chosen:
+// no type is chosen any more. An open menu only comes to the front, as it
+// was, and the screens opened from it keep their own type.
+void WritingMenusTest::writingAgainStartsWithNoType() {
+    QFETCH(bool, menuOpen);
+    WritingData data({{"art", "Article one", "note"}});
+    QDir::setCurrent(data.path());
+    startSystem();
+    click(child("Intro", "lblPrac"));
+    click(child("Practype", "lblComp"));
+    QPointer<Screen> menu = Screens::find("compoption");
+    click(child("compoption", "lblart"));
+    QCOMPARE(S.Comptask, 3);
+    if (!menuOpen) {
+        click(child("seecomptitle", "Quit"));
+        click(child("compoption", "Quit"));
+    }
+
+    click(child("Practype", "lblComp"));
+    QCOMPARE(S.Comptask, 0);
+    QVERIFY(screenVisible("compoption"));
+    if (!menuOpen) return;
+    QCOMPARE(Screens::find("compoption"), menu.data());
+    QCOMPARE(colour(child("compoption", "lblart")), white);
+    QVERIFY(bold(child("compoption", "lblart")));
+    click(child("seecomptitle", "Writenow"));
+    QVERIFY(screenVisible("writethecomp"));
+    QCOMPARE(text("writethecomp", "lblHead3"), QStringLiteral("ARTICLE"));
+    QCOMPARE(text("writethecomp", "Label2"), QStringLiteral("Article one"));
 }
 
 void WritingMenusTest::hoverThenClick() {
