@@ -1,12 +1,15 @@
 #include "Introback.h"
 #include "Holders.h"
 #include "Intro.h"
+#include "PressOrigin.h"
 #include "ScreenRegistry.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 
 Introback::Introback() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
@@ -32,16 +35,35 @@ void Introback::Form_Click() {
     if (Intro* menu = Screens::existing<Intro>()) menu->showModeless();
 }
 
+void Introback::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() != Qt::LeftButton) return;
+    PressOrigin::note(this, e);
+    strayRelease_ = false;
+}
+
 // A click on "Menu" or on "Loading, please wait ..." reaches here too: the
 // labels leave it to the backdrop.
 void Introback::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() == Qt::LeftButton) Form_Click();
+    if (e->button() != Qt::LeftButton) return;
+    const bool stray = std::exchange(strayRelease_, false);
+    if (!stray) Form_Click();
 }
 
 void Introback::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
+    if (e->button() != Qt::LeftButton) return;
+    // The second press of a double-click whose first chose something on a
+    // screen that has gone since (an exercise on its menu) is no click on
+    // the backdrop: the main menu must not come over what was just opened.
+    if (!PressOrigin::continuesOn(this, e)) {
+        strayRelease_ = true;
+        return;
+    }
+    PressOrigin::note(this, e);
     Form_Click();
+    strayRelease_ = true;   // its release is no second click
 }
 
 void Introback::closeEvent(QCloseEvent* e) {
@@ -49,3 +71,13 @@ void Introback::closeEvent(QCloseEvent* e) {
     e->ignore();
 }
 
+void Introback::changeEvent(QEvent* e) {
+    Screen::changeEvent(e);
+    // Nothing else brings it back: minimised, it is restored at once (it
+    // lies under every screen, so nothing is covered by it).
+    if (e->type() == QEvent::WindowStateChange && isVisible() && isMinimized()) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
+    }
+}

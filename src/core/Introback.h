@@ -16,10 +16,13 @@ public:
     QLabel* Label3 = nullptr;   // "Menu"
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Form_Click();
+    bool strayRelease_ = false;   // the release of a second press that began elsewhere
 };

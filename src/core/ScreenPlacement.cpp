@@ -67,15 +67,24 @@ void place(Screen* s) {
     Memory& m = memory();
     Screen* opener = m.opener && m.opener != s && m.opener->isVisible() ? m.opener.data() : nullptr;
     if (isFullScreen(s)) {
-        if (!m.known) {
+        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // A screen on the desktop already (one uncovered) that is to become
+        // normal is made so first; one that is and stays maximised or full
+        // screen keeps its window as it is: the window manager would take a
+        // new size or place as the end of that state.
+        if (s->isVisible() && (s->windowState() & large) && !m.state)
+            s->setWindowState(s->windowState() & ~large);
+        const bool keepsWindow = s->isVisible() && (s->windowState() & large);
+        if (keepsWindow) {
+        } else if (!m.known) {
             centreOn(s, desktop(s).center(), {});
         } else {
             s->resize(m.size.expandedTo(s->minimumSize()));
             moveInside(s, m.framePos + QPoint(m.frame.left(), m.frame.top()), m.frame);
         }
-        // Takes effect as the window is shown; the size and place above stay
-        // its normal ones, for when the student restores it.
-        const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        // On a screen not yet shown this takes effect as the window is shown;
+        // the size and place above stay its normal ones, for when the student
+        // restores it.
         if ((s->windowState() & large) != m.state) s->setWindowState((s->windowState() & ~large) | m.state);
         return;
     }
