@@ -215,5 +215,7 @@ void Pracchoice::Quit_MouseUp() {
     S.Exnumber.clear();
     S.Level = QStringLiteral("1");
     Screens::destroy(this);
+    // Back leads to the type menu, also where the student minimised it.
+    if (Screen* types = Screens::find(QStringLiteral("Practype")); types && types->isMinimized()) types->showModeless();
 }
 
