@@ -151,6 +151,14 @@ void Intro::Backgroundmove() {
     setCursor(Qt::ArrowCursor);
 }
 
+void Intro::showEvent(QShowEvent* e) {
+    Screen::showEvent(e);
+    // Shown again over a screen that was left (by the keyboard, say), the
+    // menu comes back with nothing lit: the pointer is no longer on an item.
+    Buttonsoff();
+    Labelsoff();
+}
+
 void Intro::Getback() {
     if (S.Backshown) return;
     hide();

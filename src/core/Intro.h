@@ -27,6 +27,7 @@ public:
 
 protected:
     void Backgroundmove() override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

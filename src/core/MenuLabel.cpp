@@ -1,5 +1,7 @@
 #include "MenuLabel.h"
+#include "Colors.h"
 #include "PressOrigin.h"
+#include "SharedState.h"
 #include "platform/Services.h"
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -27,9 +29,51 @@ bool MenuLabel::event(QEvent* e) {
     return done;
 }
 
+bool MenuLabel::looksLit() const { return font().bold(); }
+
+MenuLabel::Look MenuLabel::look() const { return {palette().color(QPalette::WindowText), font().bold()}; }
+
+void MenuLabel::setLook(const Look& l) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, l.color);
+    p.setColor(QPalette::Text, l.color);
+    setPalette(p);
+    setBold(this, l.bold);
+}
+
+bool MenuLabel::isCurrent() const { return window()->focusWidget() == this; }
+
+bool MenuLabel::mayTakeFocus() const {
+    // Never from a box the student types into.
+    const QWidget* f = window()->focusWidget();
+    return isVisible() && isEnabled() && (!f || !f->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void MenuLabel::lightForKeyboard() {
+    const Look before = look();
+    try { emit hovered(); } catch (...) { beep(); }
+    if (!looksLit()) {
+        setForeColor(this, S.Overcolor);
+        setBold(this, true);
+    }
+    before_ = before;
+    lit_ = look();
+    restore_ = true;
+    keyboardFocus_ = true;
+    update();
+}
+
 void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
+    const bool current = isCurrent();
+    const Look before = look();
     try { emit hovered(); } catch (...) { beep(); }
+    // The item the pointer lit is the one Enter fires.
+    if (current || !looksLit() || !mayTakeFocus()) return;
+    setFocus(Qt::MouseFocusReason);
+    before_ = before;
+    lit_ = look();
+    restore_ = true;
 }
 
 void MenuLabel::mousePressEvent(QMouseEvent* e) {
@@ -56,16 +100,32 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
     const bool stray = strayRelease_;
     strayRelease_ = false;
     if (stray || !rect().contains(e->position().toPoint())) return;
+    restore_ = false;   // chosen: its look is the screen's now
     try { emit clicked(); } catch (...) { beep(); }
 }
 
 void MenuLabel::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
-        try { emit hovered(); emit clicked(); } catch (...) { beep(); }
+        // Enter fires only what the menu shows: an item that shows nothing lights first.
+        if (!looksLit()) {
+            lightForKeyboard();
+            return;
+        }
+        restore_ = false;
+        try { emit clicked(); } catch (...) { beep(); }
         return;
     }
     QLabel::keyPressEvent(e);
+}
+
+bool MenuLabel::focusNextPrevChild(bool next) {
+    // Tab from the focus a window handed out, which shows nothing, shows it.
+    if (next && isCurrent() && !keyboardFocus_ && !looksLit()) {
+        lightForKeyboard();
+        return true;
+    }
+    return QLabel::focusNextPrevChild(next);
 }
 
 void MenuLabel::focusInEvent(QFocusEvent* e) {
@@ -73,23 +133,31 @@ void MenuLabel::focusInEvent(QFocusEvent* e) {
     // Reached with the keyboard, the item lights as under the pointer. The
     // focus a window hands its first item when it opens shows nothing, so
     // that a menu opens with no item lit.
-    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
-                     || e->reason() == Qt::ShortcutFocusReason;
-    if (keyboardFocus_) {
-        try { emit hovered(); } catch (...) { beep(); }
-    }
+    const bool byKeyboard = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+                            || e->reason() == Qt::ShortcutFocusReason;
+    if (byKeyboard) lightForKeyboard();
+    else if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        keyboardFocus_ = false;
     update();
 }
 
 void MenuLabel::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
-    keyboardFocus_ = false;
+    // Another item (or control) of the window is the current one now: this
+    // one looks as it did before it was lit, unless the screen has changed
+    // its look since.
+    const bool staysCurrent = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    if (!staysCurrent) {
+        if (restore_ && look() == lit_) setLook(before_);
+        restore_ = false;
+        keyboardFocus_ = false;
+    }
     update();
 }
 
 void MenuLabel::paintEvent(QPaintEvent* e) {
     QLabel::paintEvent(e);
-    if (!hasFocus() || !keyboardFocus_) return;
+    if (!hasFocus() || !keyboardFocus_ || !looksLit()) return;
     // A dotted frame round the text, in the text's own colour.
     QPainter p(this);
     const QRect text = fontMetrics().boundingRect(contentsRect(), int(alignment()), this->text());

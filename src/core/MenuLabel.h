@@ -1,8 +1,19 @@
 #pragma once
 // A label used as a menu item: a pointer move over it emits hovered(), a click
-// emits clicked(). The screen decides how it lights (Overlabel, Labelsoff).
-// Reached with Tab, it lights as under the pointer and shows a dotted frame
-// while it has the focus; Space or Enter choose it.
+// emits clicked(). The screen decides how it lights (Overlabel, Labelsoff);
+// a lit item is drawn bold.
+//
+// One rule for every menu: the item that Enter fires is the one lit, and
+// only it. The item the pointer lights takes the keyboard focus (showing no
+// frame), so that Enter fires what the pointer shows. Reached with Tab, an
+// item lights as under the pointer (lighting itself in the hover colour on a
+// screen that gives it no pointer look) and shows a dotted frame; when the
+// focus moves on, it gets back the look it had before, unless it was chosen
+// meanwhile. Space or Enter choose a lit item; on an item that shows
+// nothing (the focus a window hands its first item as it opens, or an item
+// the screen has put out) they only light it, and so does Tab from the
+// focus a window handed out.
+#include <QColor>
 #include <QLabel>
 
 class MenuLabel : public QLabel {
@@ -14,11 +25,14 @@ public:
     // is set, when the label is polished and when it gains the focus; a
     // menu item needs none of it.
     void setText(const QString& text);
+    // Drawn lit (bold), as every menu draws its lit item.
+    bool looksLit() const;
 signals:
     void hovered();
     void clicked();
 protected:
     bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -28,6 +42,21 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 private:
+    struct Look {
+        QColor color;
+        bool bold = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    void setLook(const Look& l);
+    // Lit as the keyboard's current item: by the screen's hover handler, or
+    // by itself where the screen gives the item no pointer look.
+    void lightForKeyboard();
+    bool isCurrent() const;   // the focus item of its window
+    bool mayTakeFocus() const;
+
     bool keyboardFocus_ = false;
     bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
+    bool restore_ = false;        // the look before lighting is kept in before_
+    Look before_, lit_;
 };

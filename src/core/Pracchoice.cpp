@@ -1,4 +1,5 @@
 #include "Pracchoice.h"
+#include "ReadingOrder.h"
 #include "Colors.h"
 #include "ExerciseTypes.h"
 #include "CoreScreens.h"
@@ -98,6 +99,7 @@ void Pracchoice::Form_Load() {
     Showextitle();
     S.Recno = 0;
     S.Found = false;
+    orderTabsByReading(this);
 }
 
 void Pracchoice::lightLabel(QLabel* l, std::uint32_t bgr) {

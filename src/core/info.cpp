@@ -1,4 +1,5 @@
 #include "info.h"
+#include "ReadingOrder.h"
 #include "ExerciseTypes.h"
 #include "Colors.h"
 #include "Holders.h"
@@ -75,6 +76,7 @@ void info::Form_Load() {
     for (int k = 1; k <= 10; ++k) topics_[std::size_t(k)]->setText(S.Extypename[k]);
     topics_[11]->setText(QStringLiteral("General information"));
     showTopic();
+    orderTabsByReading(this);
 }
 
 // Load steps from the button reset on; run again when the screen is asked for anew.

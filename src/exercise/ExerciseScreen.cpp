@@ -1,4 +1,5 @@
 #include "ExerciseScreen.h"
+#include "core/ReadingOrder.h"
 
 #include "core/Colors.h"
 #include "core/CoreScreens.h"
@@ -134,6 +135,7 @@ void ExerciseScreen::Form_Load() {
     } catch (...) {
         Loaderror();
     }
+    orderTabsByReading(this);
 }
 
 void ExerciseScreen::runLoadSteps() {
@@ -398,6 +400,8 @@ void ExerciseScreen::Doprint() {
     }
     if (!printed) {
         // A printer that fails must not stop the exercise: say so and carry on.
+        // The error screen takes the pointer off the button.
+        Buttonsoff();
         beep();
         showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));
     }

@@ -1,4 +1,5 @@
 #include "SentenceChooser.h"
+#include "core/ReadingOrder.h"
 #include "SentenceScreen.h"
 #include "SentenceSeries.h"
 
@@ -128,6 +129,7 @@ void SentenceChooser::Form_Load() {
         Showlevel(1);
     }
     Showextitle();
+    orderTabsByReading(this);
 }
 
 void SentenceChooser::Buttonsoff() {

@@ -1,4 +1,5 @@
 #include "SentenceReview.h"
+#include "core/ReadingOrder.h"
 
 #include "core/Colors.h"
 #include "core/CoreScreens.h"
@@ -95,6 +96,7 @@ void SentenceReview::Form_Load() {
     S.Itemindex = 1;
     ShowQuestion();
     Showscore();
+    orderTabsByReading(this);
 }
 
 void SentenceReview::ShowQuestion() {

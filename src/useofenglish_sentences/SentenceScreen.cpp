@@ -1,4 +1,5 @@
 #include "SentenceScreen.h"
+#include "core/ReadingOrder.h"
 #include "uesccheck.h"
 #include "uescfinalscore.h"
 
@@ -104,6 +105,7 @@ void SentenceScreen::Form_Load() {
     } catch (...) {
         Loaderror();
     }
+    orderTabsByReading(this);
 }
 
 void SentenceScreen::loadSteps() {

@@ -69,10 +69,6 @@ uescexam::uescexam()
         r.caption->setGeometry(r.x - 40, 430, 120, 40);
         r.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    // Tab goes along the row in the same order.
-    setTabOrder(Previousq, Image2);
-    setTabOrder(Image2, imgTime);
-    setTabOrder(imgTime, Quit);
     // The time balloon rises from the Time button.
     imgTimeballoon->setGeometry(300, 300, 188, 88);
     lblShowtime->setGeometry(320, 314, 162, 50);

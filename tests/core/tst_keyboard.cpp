@@ -4,9 +4,11 @@
 #include "TestSupport.h"
 #include "core/CoreScreens.h"
 #include "core/Intro.h"
+#include "core/MenuLabel.h"
 #include "core/PictureButton.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QMap>
 #include <QTest>
@@ -39,6 +41,11 @@ const QMap<QString, Road>& roads() {
          }},
         {"about screen", [] { click(child("Intro", "lblAboutprog")); return screen("infoprog"); }},
         {"help screen", [] { click(child("Intro", "lblAbout")); return screen("info"); }},
+        {"level menu", [] {
+             click(child("Intro", "lblPrac"));
+             click(child("Practype", "lblrcmc"));
+             return screen("Pracchoice");
+         }},
         {"exercise", [] { openPractice("lblrcmc", "lblEx1"); return screen("rcmc"); }},
         {"exercise, load error", [] { openPractice("lblrcmc", "lblEx1"); return screen("rcmc"); }},
         {"paper menu", [] { click(child("Intro", "lblTest")); return screen("Examtype"); }},
@@ -54,6 +61,11 @@ const QMap<QString, Road>& roads() {
              return screen("Examexit");
          }},
         {"sentence verdict", [] { return wrongVerdict(); }},
+        {"sentence test", [] {
+             chooseTestPaper(3, 1);
+             click(child("Examsection", "Label3"));
+             return screen("uescexam");
+         }},
     };
     return r;
 }
@@ -301,6 +313,150 @@ private slots:
         activate(d);
         key(d, Qt::Key_Return);
         QVERIFY(screenVisible("uesccheck"));
+    }
+
+    // Tab follows the reading order: top to bottom, along a row from the
+    // left; a read-only text that takes the focus shows it.
+    void tabFollowsReadingOrder_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("before");   // pairs: the first reached before the second
+        QTest::addColumn<QString>("text");         // a read-only text in the chain
+        QTest::newRow("help screen") << "help screen" << QStringList{"Label11", "Label1", "Label10", "Quit"}
+                                     << "RichTextBox1";
+        QTest::newRow("exercise") << "exercise"
+                                  << QStringList{"WebBrowser1", "RichTextBox2", "RichTextBox2", "Text1", "Text6", "Help"}
+                                  << "RichTextBox2";
+        QTest::newRow("sentence test") << "sentence test" << QStringList{"Text1", "Previousq", "imgTime", "Quit"}
+                                       << "";
+        QTest::newRow("level menu") << "level menu"
+                                    << QStringList{"Label1", "Label3", "Label3", "lblEx1", "lblEx10", "Quit"} << "";
+    }
+    void tabFollowsReadingOrder() {
+        QFETCH(QString, road);
+        QFETCH(QStringList, before);
+        QFETCH(QString, text);
+        Sample sample(road);
+        Screen* s = openActive(road);
+        QVERIFY(s);
+        // Once round the chain, from wherever the window put the focus.
+        QList<QWidget*> chain;
+        const int stops = int(s->findChildren<QWidget*>().size()) + 2;
+        for (int k = 0; k < stops; ++k) {
+            key(s, Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f->window() != s) continue;
+            if (chain.contains(f)) break;
+            chain << f;
+        }
+        QVERIFY(chain.size() > 2);
+        // Keys went round from wherever the window put the focus: turn the
+        // chain so that it starts where the window's own chain does.
+        QWidget* start = s->nextInFocusChain();
+        while (start != s && !chain.contains(start)) start = start->nextInFocusChain();
+        QVERIFY(start != s);
+        std::rotate(chain.begin(), chain.begin() + chain.indexOf(start), chain.end());
+        QStringList names;
+        for (QWidget* w : chain) names << w->objectName();
+        // Never back up a column, nor leftwards along a row.
+        for (int k = 1; k < chain.size(); ++k) {
+            const QRect a = chain[k - 1]->geometry(), b = chain[k]->geometry();
+            const bool row = a.top() <= b.bottom() && b.top() <= a.bottom();
+            const bool column = a.left() <= b.right() && b.left() <= a.right();
+            if (row && !column) QVERIFY2(b.left() > a.left(), qPrintable(names.join(' ')));
+            if (column && !row) QVERIFY2(b.top() > a.top(), qPrintable(names.join(' ')));
+        }
+        for (int k = 0; k + 1 < before.size(); k += 2) {
+            const int first = int(names.indexOf(before[k])), second = int(names.indexOf(before[k + 1]));
+            QVERIFY2(first >= 0 && second >= 0 && first < second, qPrintable(names.join(' ')));
+        }
+        if (!text.isEmpty()) {
+            auto* area = s->findChild<QWidget*>(text);
+            QVERIFY(area && chain.contains(area));
+            while (QApplication::focusWidget() == area) key(s, Qt::Key_Tab);
+            const QImage unfocused = area->grab().toImage();
+            while (QApplication::focusWidget() != area) key(s, Qt::Key_Tab);
+            QVERIFY2(area->grab().toImage() != unfocused, "the text shows no focus");
+        }
+    }
+
+    // On a menu the item Enter fires is the one lit, and only it: the
+    // pointer lighting an item takes the focus from the item reached with
+    // Tab, and Enter then opens what the pointer shows.
+    void enterFiresTheItemThePointerLit_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("tabbed");
+        QTest::addColumn<QString>("pointed");
+        QTest::addColumn<QString>("opens");   // a screen up afterwards
+        QTest::newRow("main menu") << "main menu" << "lblAbout" << "lblPrac" << "Practype";
+        QTest::newRow("type menu") << "type menu" << "lblrche" << "lblrcmc" << "Pracchoice";
+        QTest::newRow("level menu") << "level menu" << "lblEx2" << "lblEx1" << "rcmc";
+        QTest::newRow("paper menu") << "paper menu" << "Label3" << "Label1" << "Examnumber";
+        QTest::newRow("help screen") << "help screen" << "Label1" << "Label2" << "info";
+    }
+    void enterFiresTheItemThePointerLit() {
+        QFETCH(QString, road);
+        QFETCH(QString, tabbed);
+        QFETCH(QString, pointed);
+        QFETCH(QString, opens);
+        Sample sample(road);
+        Screen* s = openActive(road);
+        QVERIFY(s);
+        auto* t = s->findChild<MenuLabel*>(tabbed);
+        auto* p = s->findChild<MenuLabel*>(pointed);
+        QVERIFY(t && p);
+        for (int k = 0; k < 40; ++k) {
+            key(s, Qt::Key_Tab);
+            if (QApplication::focusWidget() == t) break;
+        }
+        QCOMPARE(QApplication::focusWidget(), t);
+        QVERIFY(t->font().bold());
+        hover(p);
+        QVERIFY(p->font().bold());
+        QVERIFY2(!t->font().bold(), "the item left by the pointer still looks lit");
+        QCOMPARE(QApplication::focusWidget(), p);
+        key(s, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(screenVisible(opens), qPrintable(snapshot()));
+        if (road == QLatin1String("help screen"))
+            QCOMPARE(childAs<QLabel>("info", "lblCurrent")->text(), S.Extypename[2]);
+        if (road == QLatin1String("paper menu")) QCOMPARE(S.Paper, 1);
+    }
+
+    // Enter never fires an item that nothing shows: not the focus a menu
+    // hands its first item as it opens, nor an item the pointer on the
+    // background has put out. Enter shows it first; Tab from the opening
+    // focus lights the first item.
+    void enterShowsAnUnlitItemFirst() {
+        Sample sample("main menu");
+        Screen* s = openActive("main menu");
+        QVERIFY(s);
+        auto* first = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        QVERIFY(first);
+        QVERIFY(!first->font().bold());
+        const QString before = snapshot();
+        key(s, Qt::Key_Return);
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(first->font().bold());
+
+        session.end();
+        session.begin();
+        Sample again("main menu");
+        s = openActive("main menu");
+        key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child("Intro", "lblAboutprog"));
+        QVERIFY(child("Intro", "lblAboutprog")->font().bold());
+
+        auto* prac = childAs<MenuLabel>("Intro", "lblPrac");
+        for (int k = 0; k < 10 && QApplication::focusWidget() != prac; ++k) key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), prac);
+        hover(s, QPoint(10, 10));   // the background puts every item out
+        QVERIFY(!prac->font().bold());
+        key(s, Qt::Key_Return);
+        QVERIFY(!screenVisible("Practype"));
+        QVERIFY(prac->font().bold());
+        key(s, Qt::Key_Return);
+        QVERIFY(screenVisible("Practype"));
     }
 
     // A window's first focus shows no ring; Tab then shows it.

@@ -10,6 +10,7 @@
 #include "core/Screen.h"
 #include "core/SharedState.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -51,6 +52,44 @@ private slots:
             QCOMPARE(textColor(l), bgrColor(S.Color6));
             QVERIFY(!l->font().bold());
         }
+    }
+
+    // A caption lit by the pointer goes out when the road leaves its
+    // screen under another: after a print that failed (the error screen
+    // is up), and on the main menu after Escape from the paper menu.
+    void captionsOutAfterTheRoad_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("failed print") << "failed print";
+        QTest::newRow("test papers after Escape") << "test papers after Escape";
+    }
+    void captionsOutAfterTheRoad() {
+        QFETCH(QString, road);
+        startTrainerIn(sampleDataDir());
+        QWidget* caption = nullptr;
+        if (road == QLatin1String("failed print")) {
+            openPractice("lblrcmc", "lblEx1");
+            fakes->printer->failing = true;
+            auto* print = childAs<PictureButton>("rcmc", "Printing");
+            hover(print);
+            QVERIFY(print->caption()->font().bold());
+            click(print);
+            QVERIFY(screenVisible("Error"));
+            QCOMPARE(print->look(), PictureButton::Normal);
+            caption = print->caption();
+            QCOMPARE(textColor(caption), bgrColor(0xDEBFA9));
+        } else {
+            caption = child("Intro", "lblTest");
+            hover(caption);
+            QVERIFY(caption->font().bold());
+            click(caption);
+            Screen* papers = Screens::find(QStringLiteral("Examtype"));
+            QVERIFY(papers && papers->isVisible());
+            QApplication::setActiveWindow(papers);
+            QTest::keyClick(papers, Qt::Key_Escape);
+            QVERIFY(screenVisible("Intro"));
+            QCOMPARE(textColor(caption), bgrColor(S.Color6));
+        }
+        QVERIFY(!caption->font().bold());
     }
 
     // The file dialog takes the pointer off the button; only one button is

@@ -1,0 +1,14 @@
+#pragma once
+// Tab follows a screen's reading order: top to bottom, left to right. The
+// controls are cut into bands where a gap runs across the whole width, the
+// bands into columns where a gap runs down their whole height, and so on;
+// so a column of items beside another is read down to its end first, and a
+// row of buttons under everything comes last. Run once the screen's controls
+// are in their design places (at the end of the load handler); controls
+// hidden for now keep their place in the chain.
+//
+// A read-only text area that takes the focus shows it when the keyboard
+// brings it there: a frame drawn over its edge, not the text laid out again.
+class QWidget;
+
+void orderTabsByReading(QWidget* screen);
