@@ -16,11 +16,10 @@ constexpr std::uint32_t white = 0xFFFFFF;
 
 uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
     setWindowTitle(QStringLiteral("Score"));
-    // The buttons a little higher and the panel a little lower than the
-    // dialog was drawn for: the two-line captions stay inside the panel's frame.
-    setPanel(QRect(8, 8, 366, 335));
+    // The panel reaches low enough for the two-line captions under the buttons.
+    setPanel(QRect(8, 6, 366, 339));
 
-    // The heading as low as it goes above the dots.
+    // The heading as low as it goes above the dots (drawn lower, it would cover them).
     addHeading(QStringLiteral("lblHead"), QStringLiteral("Score"), QRect(122, 39, 137, 41), 21.75, headColor, false);
     lblTopdots = addDots(QStringLiteral("lblTopdots"), 28, QRect(34, 80, 313, 25), 14.25, dotsColor, true);
     addScoreLine(QStringLiteral("lblScore"), QRect(88, 104, 209, 41), 18, white);
@@ -31,17 +30,17 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
     lblBottomdots = addDots(QStringLiteral("lblBottomdots"), 21, QRect(34, 232, 313, 25), 14.25, dotsColor, true);
 
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
-    seewrong = addResultButton(QStringLiteral("seewrong"), QRect(24, 250, 60, 60), QStringLiteral("lblSeewrong"),
-                               QStringLiteral("See wrong answers"), QRect(16, 308, 72, 30), 8.25, S.Color6,
+    seewrong = addResultButton(QStringLiteral("seewrong"), QRect(24, 254, 60, 60), QStringLiteral("lblSeewrong"),
+                               QStringLiteral("See wrong answers"), QRect(18, 312, 73, 33), 8.25, S.Color6,
                                [this] {
                                    Displayerrors();
                                    Uebuttonsoff();
                                    closeDialog();
                                },
                                centred);
-    seecorrect = addResultButton(QStringLiteral("seecorrect"), QRect(96, 250, 60, 60),
+    seecorrect = addResultButton(QStringLiteral("seecorrect"), QRect(96, 254, 60, 60),
                                  QStringLiteral("lblSeecorrect"), QStringLiteral("See correct answers"),
-                                 QRect(88, 308, 81, 30), 8.25, S.Color6,
+                                 QRect(88, 312, 81, 33), 8.25, S.Color6,
                                  [this] {
                                      Displayanswers();
                                      Displayerrors();
@@ -49,16 +48,16 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
                                      closeDialog();
                                  },
                                  centred);
-    tryagain = addResultButton(QStringLiteral("tryagain"), QRect(302, 250, 60, 60), QStringLiteral("lblAgain"),
-                               QStringLiteral("Try again"), QRect(288, 308, 89, 30), 8.25, S.Color6,
+    tryagain = addResultButton(QStringLiteral("tryagain"), QRect(302, 254, 60, 60), QStringLiteral("lblAgain"),
+                               QStringLiteral("Try again"), QRect(288, 312, 89, 33), 8.25, S.Color6,
                                [this] {
                                    Uebuttonsoff();
                                    closeDialog();
                                },
                                centred);
     // "Close" shares the place of "Try again"; Setbuttons never shows both.
-    back = addResultButton(QStringLiteral("back"), QRect(302, 250, 60, 60), QStringLiteral("lblBack"),
-                           QStringLiteral("Close"), QRect(288, 308, 89, 17), 8.25, S.Color6,
+    back = addResultButton(QStringLiteral("back"), QRect(302, 254, 60, 60), QStringLiteral("lblBack"),
+                           QStringLiteral("Close"), QRect(288, 312, 89, 17), 8.25, S.Color6,
                            [this] {
                                Disableanswers();
                                Checkoff();

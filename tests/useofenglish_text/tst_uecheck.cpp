@@ -75,6 +75,38 @@ private slots:
         QVERIFY(child("uecheck", "seewrong")->isHidden() && !child("uecheck", "back")->isHidden());
     }
 
+    // At its design size the dialog has its buttons and captions where it
+    // was drawn; only the heading stands higher, clear of the dots under it.
+    void placesAsDrawn_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("seewrong") << "seewrong" << QRect(24, 254, 60, 60);
+        QTest::newRow("seecorrect") << "seecorrect" << QRect(96, 254, 60, 60);
+        QTest::newRow("tryagain") << "tryagain" << QRect(302, 254, 60, 60);
+        QTest::newRow("back") << "back" << QRect(302, 254, 60, 60);
+        QTest::newRow("lblSeewrong") << "lblSeewrong" << QRect(18, 312, 73, 33);
+        QTest::newRow("lblSeecorrect") << "lblSeecorrect" << QRect(88, 312, 81, 33);
+        QTest::newRow("lblAgain") << "lblAgain" << QRect(288, 312, 89, 33);
+        QTest::newRow("lblBack") << "lblBack" << QRect(288, 312, 89, 17);
+        QTest::newRow("lblTopdots") << "lblTopdots" << QRect(34, 80, 313, 25);
+        QTest::newRow("lblScore") << "lblScore" << QRect(88, 104, 209, 41);
+        QTest::newRow("Label4") << "Label4" << QRect(31, 136, 321, 25);
+        QTest::newRow("Image1") << "Image1" << QRect(154, 160, 75, 75);
+        QTest::newRow("lblBottomdots") << "lblBottomdots" << QRect(34, 232, 313, 25);
+        QTest::newRow("lblHead") << "lblHead" << QRect(122, 39, 137, 41);
+    }
+    void placesAsDrawn() {
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        S.Practice = true;
+        answers(15, 3);
+        Screen* d = Screens::get("uecheck");
+        QCOMPARE(d->size(), QSize(382, 347));
+        QCOMPARE(child("uecheck", control)->geometry(), place);
+        // The heading clears the dots.
+        QVERIFY(child("uecheck", "lblHead")->geometry().bottom() < child("uecheck", "lblTopdots")->y());
+    }
+
 private:
     Fakes* fakes = nullptr;
 };
