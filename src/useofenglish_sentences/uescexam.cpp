@@ -63,15 +63,16 @@ uescexam::uescexam()
         PictureButton* button;
         QLabel* caption;
         int x;
-    } row[] = {{Previousq, lblPrevious, 96}, {Image2, lblNext, 216}, {imgTime, lblTime, 440}, {Quit, lblQuit, 560}};
+    } row[] = {{Previousq, lblPrevious, 96}, {Image2, lblNext, 216}, {imgTime, lblTime, 336}, {Quit, lblQuit, 560}};
     for (const auto& r : row) {
         r.button->setGeometry(r.x, 388, 40, 40);
         r.caption->setGeometry(r.x - 40, 430, 120, 40);
         r.caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    // The time balloon rises from the Time button.
-    imgTimeballoon->setGeometry(300, 300, 188, 88);
-    lblShowtime->setGeometry(320, 314, 162, 50);
+    // The time balloon opens beside the Time button, its tail pointing left
+    // at it; Time stands far enough from Exit for the balloon to fit between.
+    imgTimeballoon->setGeometry(378, 372, 179, 89);
+    lblShowtime->setGeometry(410, 390, 129, 33);
     Previousq->installEventFilter(this);
     Image2->installEventFilter(this);
     connect(Previousq, &PictureButton::mouseUp, this, &uescexam::Previousquestion);

@@ -59,6 +59,7 @@ private slots:
     void fewerThanTenItems();
     void loadFailure();
     void bottomRow();
+    void timeBalloonPointsAtTheTimeButton();
 
 private:
     // Test 2 of Use of English with pracuesc.dat holding `items` "x02" records
@@ -273,6 +274,26 @@ void tst_uescexam::bottomRow() {
         QVERIFY2(caption.top() > button.bottom(), r[1]);
         QVERIFY2(qAbs(caption.center().x() - button.center().x()) <= 1, r[1]);
     }
+}
+
+// The balloon's tail points left, to the button beside it: the balloon opens
+// just right of Time, its tail at the button's height, inside the window,
+// with the time written inside the balloon.
+void tst_uescexam::timeBalloonPointsAtTheTimeButton() {
+    startTest(3);
+    click(child("Examsection", "Label3"));
+    click(child("uescexam", "imgTime"));
+    QVERIFY(shown("uescexam", "imgTimeballoon") && shown("uescexam", "lblShowtime"));
+    Screen* s = Screens::find(QStringLiteral("uescexam"));
+    const QRect time = child("uescexam", "imgTime")->geometry();
+    const QRect balloon = child("uescexam", "imgTimeballoon")->geometry();
+    const QRect words = child("uescexam", "lblShowtime")->geometry();
+    QVERIFY(balloon.left() > time.right() && balloon.left() - time.right() <= 6);
+    const int tailTip = balloon.top() + balloon.height() * 4 / 10;   // where the picture's tail ends
+    QVERIFY(tailTip > time.top() && tailTip < time.bottom());
+    QVERIFY(s->rect().contains(balloon));
+    QVERIFY(balloon.contains(words));
+    QVERIFY(text("uescexam", "lblShowtime").startsWith(QStringLiteral("Time so far: ")));
 }
 
 QTEST_MAIN(tst_uescexam)
