@@ -1,13 +1,19 @@
 // Time to read a 20 KB rich-text page into a document, the peak memory of
 // the process, and the time to load a rich text as large as a page may be
-// into a box already on screen (target: under 0.5 s).
+// into a box already on screen; then the costliest rich texts and pages of
+// each shape that are still taken (shown and laid out whole: target under
+// 0.5 s), and the time to refuse those that Qt could never lay out.
 // Run: build/bench_rtf [reads]
+#include "platform/LayoutCheck.h"
+#include "platform/PageView.h"
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
 #include "platform/SafeFile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -41,20 +47,88 @@ QByteArray makePage(qint64 bytes) {
 }
 
 // The costliest text the box still takes: paragraphs as long as it allows,
-// made of the longest stretches it allows without a break, each character
-// in a format of its own.
+// made of the longest stretches it allows without a break, as many changes
+// of format as it allows, each character in a size, colour and weight of its
+// own, and plain text after them up to the size bound.
 QByteArray makeWorstPage(qint64 bytes) {
-    QByteArray page = "{\\rtf1\\ansi ";
+    QByteArray page = "{\\rtf1\\ansi{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue200;}";
     const QByteArray end = "}";
-    QByteArray stretch;
-    for (int k = 0; k + 1 < RichTextBox::kMaxUnbrokenChars; ++k) stretch += k % 2 ? "{\\b a}" : "{\\i b}";
-    stretch += ' ';
-    const int perParagraph = RichTextBox::kMaxParagraphChars / RichTextBox::kMaxUnbrokenChars - 1;
-    for (int k = 0; page.size() + stretch.size() + 5 + end.size() <= bytes; ++k) {
+    const int perParagraph = LayoutCheck::kMaxParagraphChars / LayoutCheck::kMaxUnbrokenChars - 1;
+    int runs = 0;
+    for (int k = 0;; ++k) {
+        QByteArray stretch;
+        for (int c = 0; c + 1 < LayoutCheck::kMaxUnbrokenChars; ++c) {
+            if (runs < LayoutCheck::kMaxFormatRuns - 1) {   // the plain text after them is one change more
+                ++runs;
+                // The blank that ends a stretch goes in the format of its last character.
+                stretch += "{\\fs" + QByteArray::number(16 + runs % 20) + "\\cf" + QByteArray::number(1 + runs % 2) +
+                           (runs % 3 ? "\\b" : "\\i") + " a" + (c + 2 == LayoutCheck::kMaxUnbrokenChars ? " }" : "}");
+            } else {
+                stretch += c + 2 == LayoutCheck::kMaxUnbrokenChars ? "a " : "a";
+            }
+        }
+        if (page.size() + stretch.size() + 5 + end.size() > bytes) break;
         page += stretch;
         if (k % perParagraph == perParagraph - 1) page += "\\par ";
     }
     return page + end;
+}
+
+QByteArray words(int chars) { return QByteArray("word ").repeated(chars / 5); }
+QByteArray htmlPage(const QByteArray& body) { return "<html><body>" + body + "</body></html>"; }
+
+// Texts at the edge of the layout check, and past it.
+struct Shape {
+    const char* what;
+    bool page;            // a page for the page view, else a rich text for the box
+    QByteArray content;
+    bool taken;
+};
+
+QList<Shape> shapes() {
+    QList<Shape> list;
+    // Taken: as tall, as large or as varied as the check allows.
+    list.append({"rich text of widely spaced paragraphs", false,
+                 "{\\rtf1\\sb31680\\sa31680 " + QByteArray("x\\par ").repeated(200) + "}", true});
+    list.append({"rich text in the largest font", false, "{\\rtf1\\fs800 " + (words(400) + "\\par ").repeated(3) + "}", true});
+    QByteArray fonts = "{\\rtf1{\\fonttbl", used;
+    for (int k = 1; k < LayoutCheck::kMaxFonts; ++k) {
+        fonts += "{\\f" + QByteArray::number(k) + " Face" + QByteArray::number(k) + ";}";
+        used += "\\f" + QByteArray::number(k) + " word ";
+    }
+    list.append({"rich text naming the most fonts", false, fonts + "}" + used + "}", true});
+    list.append({"page of widely spaced paragraphs", true,
+                 htmlPage(QByteArray("<p style=\"margin-top:4000px\">x</p>").repeated(240)), true});
+    list.append({"page of tall pictures", true,
+                 htmlPage(QByteArray("<p><img src=\"pic.png\" width=\"10\" height=\"4000\"></p>").repeated(240)), true});
+    // Refused: Qt would never finish laying them out, or take seconds.
+    list.append({"rich text of thousands of widely spaced paragraphs", false,
+                 "{\\rtf1\\sb31680\\sa31680 " + QByteArray("x\\par ").repeated(4000) + "}", false});
+    list.append({"rich text of paragraphs in a huge font", false,
+                 "{\\rtf1\\fs800 " + (words(7000) + "\\par ").repeated(12) + "}", false});
+    fonts = "{\\rtf1{\\fonttbl";
+    used.clear();
+    for (int k = 1; k <= 9000; ++k) {
+        fonts += "{\\f" + QByteArray::number(k) + " Face" + QByteArray::number(k) + ";}";
+        used += "\\f" + QByteArray::number(k) + " a " + (k % 500 ? "" : "\\par ");
+    }
+    list.append({"rich text naming thousands of fonts", false, fonts + "}" + used + "}", false});
+    QByteArray runs = "{\\rtf1{\\colortbl;";
+    for (int k = 0; k < 256; ++k) runs += "\\red" + QByteArray::number(k) + "\\green" + QByteArray::number(255 - k) + "\\blue0;";
+    runs += "}";
+    for (int k = 0; k < 30000; ++k)
+        runs += "{\\fs" + QByteArray::number(8 + k % 81) + "\\cf" + QByteArray::number(1 + k % 256) + (k % 2 ? "\\b" : "") +
+                " a}" + (k % 8 == 7 ? " " : "") + (k % 1000 == 999 ? "\\par " : "");
+    list.append({"rich text with a format for every character", false, runs + "}", false});
+    list.append({"page with one huge top margin", true,
+                 htmlPage("<p>x</p><p style=\"margin-top:9000000px\">x</p>"), false});
+    list.append({"page with one huge picture", true,
+                 htmlPage("<p><img src=\"pic.png\" width=\"10\" height=\"9000000\"></p><p>x</p>"), false});
+    list.append({"page of thousands of large margins", true,
+                 htmlPage(QByteArray("<p style=\"margin-top:4000px\">x</p>").repeated(3000)), false});
+    list.append({"page of paragraphs in a huge font", true,
+                 htmlPage(("<p style=\"font-size:400pt\">" + words(7000) + "</p>").repeated(12)), false});
+    return list;
 }
 
 long peakKilobytes() {
@@ -87,6 +161,29 @@ BoxTimes timeInBox(QApplication& app, const QString& file, const QString& first,
         t.shownMs = std::max(t.shownMs, double(clock.nsecsElapsed()) / 1e6);
         clock.restart();
         box.document()->pageCount();   // lays out whatever is left
+        t.layoutMs = std::max(t.layoutMs, double(clock.nsecsElapsed()) / 1e6);
+    }
+    return t;
+}
+
+// The same for a page in the page view.
+BoxTimes timeInView(QApplication& app, const QString& file, const QString& first, int loads) {
+    BoxTimes t;
+    PageView view;
+    view.resize(414, 375);
+    view.show();
+    QElapsedTimer clock;
+    for (int k = 0; k < loads; ++k) {
+        view.Navigate(first);
+        app.processEvents();
+        clock.start();
+        view.Navigate(file);
+        t.loaded = !view.pageMissing();
+        view.viewport()->repaint();
+        app.processEvents();
+        t.shownMs = std::max(t.shownMs, double(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        (void)view.document()->documentLayout()->documentSize();
         t.layoutMs = std::max(t.layoutMs, double(clock.nsecsElapsed()) / 1e6);
     }
     return t;
@@ -134,20 +231,35 @@ int main(int argc, char** argv) {
         return 1;
     constexpr int loads = 5;
     bool met = true;
-    const auto report = [&](const char* what, const QString& file, qint64 bytes) {
-        const BoxTimes t = timeInBox(app, file, small, loads);
+    const auto report = [&](const char* what, const QString& file, qint64 bytes, bool page = false) {
+        const BoxTimes t = page ? timeInView(app, file, dir.filePath("small.htm"), loads) : timeInBox(app, file, small, loads);
         if (t.loaded)
-            std::printf("%s, %lld bytes, into a box on screen: shown in %.1f ms, the rest laid out in %.1f ms (worst of %d)\n",
-                        what, static_cast<long long>(bytes), t.shownMs, t.layoutMs, loads);
+            std::printf("%s, %lld bytes: shown in %.1f ms, the rest laid out in %.1f ms, whole in %.1f ms (worst of %d)\n",
+                        what, static_cast<long long>(bytes), t.shownMs, t.layoutMs, t.shownMs + t.layoutMs, loads);
         else
             std::printf("%s, %lld bytes: refused in %.1f ms (worst of %d)\n", what, static_cast<long long>(bytes), t.shownMs,
                         loads);
-        met = met && t.shownMs < kBoxTargetMs;
+        met = met && t.shownMs + t.layoutMs < kBoxTargetMs;
         return t.loaded;
     };
-    const bool ok = report("rich text at the bound", large, largePage.size()) &&
-                    report("costliest rich text taken", worst, worstPage.size()) &&
-                    !report("rich text past the bound", over, SafeFile::kMaxPageBytes + 1);
-    std::printf("target: shown in under %.0f ms: %s\n", kBoxTargetMs, met ? "met" : "NOT met");
+    bool ok = report("rich text at the bound", large, largePage.size());
+    ok = report("costliest rich text taken", worst, worstPage.size()) && ok;
+    ok = !report("rich text past the bound", over, SafeFile::kMaxPageBytes + 1) && ok;
+    if (!writeFile(dir.filePath("small.htm"), htmlPage("<p>A short page.</p>"))) return 1;
+    {
+        QImage pic(10, 10, QImage::Format_RGB32);
+        pic.fill(Qt::red);
+        if (!pic.save(dir.filePath("pic.png"))) return 1;
+    }
+    int n = 0;
+    for (const Shape& shape : shapes()) {
+        const QString file = dir.filePath(QStringLiteral("shape%1.%2").arg(++n).arg(shape.page ? "htm" : "rtf"));
+        if (!writeFile(file, shape.content)) return 1;
+        if (report(shape.what, file, shape.content.size(), shape.page) != shape.taken) {
+            std::printf("  ^ expected to be %s\n", shape.taken ? "taken" : "refused");
+            ok = false;
+        }
+    }
+    std::printf("target: shown and laid out in under %.0f ms: %s\n", kBoxTargetMs, met ? "met" : "NOT met");
     return chars > 0 && ok ? 0 : 1;
 }

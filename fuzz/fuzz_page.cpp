@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the page view's check and, when a page passes it,
-// lays the page out as the view would: a page that passes must never crash
-// the layout nor keep it busy for long.
+// Feeds arbitrary bytes to the page view's checks, of the markup and of the
+// parsed page, and, when a page passes both, lays it out as the view would: a
+// page that passes must never crash the layout nor keep it busy for long.
+#include "platform/LayoutCheck.h"
 #include "platform/PageView.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!PageView::fitsView(bytes)) return 0;
     QTextDocument doc;
     doc.setHtml(QString::fromUtf8(bytes));
+    if (!LayoutCheck::fits(doc)) return 0;
     doc.setTextWidth(400);
     (void)doc.documentLayout()->documentSize();
     return 0;

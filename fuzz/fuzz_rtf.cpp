@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the RTF reader, both ways (document and plain
 // text), and lays the document out as the rich-text box would: when it
 // takes the text.
-#include "platform/RichTextBox.h"
+#include "platform/LayoutCheck.h"
 #include "platform/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "plain text and document differ\n");
         std::abort();
     }
-    if (!RichTextBox::fitsBox(doc)) return 0;
+    if (!LayoutCheck::fits(doc)) return 0;
     doc.setTextWidth(400);
     (void)doc.documentLayout()->documentSize();
     return 0;

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "Cp1252.h"
+#include "LayoutCheck.h"
 #include "SafeFile.h"
 
 #include <cctype>
@@ -159,10 +161,24 @@ void PageView::Navigate(const QString& path) {
     folder_ = info.absoluteDir().canonicalPath();
     pageFile_ = info.canonicalFilePath();
     pageText_ = decodePage(bytes);
+    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    base_ = url;
+    // Parsed apart first, with its style and pictures as the view would get
+    // them, and checked before the view lays anything out.
+    {
+        QTextDocument parsed(this);
+        parsed.setDefaultFont(document()->defaultFont());
+        parsed.setDocumentMargin(document()->documentMargin());
+        parsed.setBaseUrl(url);
+        parsed.setHtml(pageText_);
+        if (!LayoutCheck::fits(parsed)) {
+            showMissing();
+            return;
+        }
+    }
     missing_ = false;
     // setSource gives relative pictures and links their base; loadResource
     // below serves the page itself and refuses anything outside its folder.
-    const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     if (source() == url) reload();   // the same page again: read it anew
     else setSource(url, QTextDocument::HtmlResource);
     clearHistory();   // no way back to a page of another folder
@@ -173,6 +189,7 @@ void PageView::showMissing() {
     folder_.clear();
     pageFile_.clear();
     pageText_.clear();
+    base_.clear();
     clear();
     setHtml(QStringLiteral("<p>This page cannot be shown.</p>"));
 }
@@ -180,7 +197,7 @@ void PageView::showMissing() {
 QString PageView::localFileFor(const QUrl& url) const {
     if (folder_.isEmpty()) return {};
     QUrl target = url;
-    if (target.isRelative()) target = source().resolved(target);
+    if (target.isRelative()) target = base_.resolved(target);
     if (!target.isLocalFile()) return {};
     const QFileInfo info(target.toLocalFile());
     if (!info.isFile()) return {};

@@ -2,11 +2,13 @@
 #include "SafeFile.h"
 
 #include <QTextBrowser>
+#include <QUrl>
 
 // The web-page view for local ".htm" pages. It never navigates away from the
 // folder of the page; a missing page is no error and shows a short text. So
-// does a page that is not a regular file, or one too large or nested too
-// deeply to lay out in reasonable time.
+// does a page that is not a regular file, or one too large, nested too
+// deeply or shaped otherwise so that it cannot be laid out in reasonable time
+// (LayoutCheck).
 class PageView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -32,5 +34,6 @@ private:
     QString folder_;   // canonical folder of the page shown, empty when none
     QString pageFile_;   // canonical path of the page shown
     QString pageText_;   // its text as checked: served as read, never fetched again
+    QUrl base_;   // the page shown, against which its relative names resolve
     bool missing_ = false;
 };

@@ -1,11 +1,10 @@
 #include "RichTextBox.h"
+#include "LayoutCheck.h"
 #include "Printer.h"
 #include "RtfReader.h"
 #include "Services.h"
 
 #include <QPointer>
-#include <QTextBlock>
-#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
@@ -29,30 +28,12 @@ bool RichTextBox::LoadFile(const QString& path) {
     built->setDocumentMargin(shown->documentMargin());
     built->setUndoRedoEnabled(shown->isUndoRedoEnabled());
     RtfReader::parse(bytes, *built);
-    if (!fitsBox(*built)) return false;
+    if (!LayoutCheck::fits(*built)) return false;
     built->setParent(this);
     setDocument(built.release());
     // The box's first document goes with its text control; the ones loaded here are the box's own.
     if (shown && shown->parent() == this) delete shown;
     moveCursor(QTextCursor::Start);
-    return true;
-}
-
-bool RichTextBox::fitsBox(const QTextDocument& doc) {
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b.length() > kMaxParagraphChars) return false;
-        const QString text = b.text();
-        if (text.size() <= kMaxUnbrokenChars) continue;
-        // Where Qt itself may break a line.
-        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
-        qsizetype from = 0;
-        for (qsizetype at = lines.toNextBoundary(); at >= 0; at = lines.toNextBoundary()) {
-            qsizetype end = at;   // the blanks after a stretch hang past the line's end
-            while (end > from && text.at(end - 1).isSpace()) --end;
-            if (end - from > kMaxUnbrokenChars) return false;
-            from = at;
-        }
-    }
     return true;
 }
 

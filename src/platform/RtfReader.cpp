@@ -1,8 +1,10 @@
 #include "RtfReader.h"
 #include "Cp1252.h"
+#include "LayoutCheck.h"
 #include "SafeFile.h"
 
 #include <QColor>
+#include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -282,6 +284,15 @@ private:
         }
         sink_.run(pending_, pendingChr_);
         pending_.clear();
+        // Qt tells formats that differ only by their font apart one by one, so
+        // that each new font costs more than the last. A text that uses more
+        // fonts than a shown text may is read no further: one font past the
+        // bound is enough for the shape check to refuse it.
+        const QString family = fonts_.family(pendingChr_.font);
+        if (!family.isEmpty() && usedFonts_.size() <= LayoutCheck::kMaxFonts) {
+            usedFonts_.insert(family.toLower());
+            if (usedFonts_.size() > LayoutCheck::kMaxFonts) p_ = end_;
+        }
     }
 
     void paragraph() {
@@ -453,6 +464,7 @@ private:
     int red_ = 0, green_ = 0, blue_ = 0;
     bool haveRgb_ = false;
     FontTable& fonts_;
+    QSet<QString> usedFonts_;   // lower-case names of the fonts the text has used
     long fontNumber_ = -1;
     QString fontName_;
 };

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "platform/LayoutCheck.h"
 #include "platform/QtPrinter.h"
 #include "platform/RichTextBox.h"
 #include "platform/SafeFile.h"
@@ -62,7 +63,7 @@ private slots:
         QTest::qWait(50);
         box.verticalScrollBar()->setValue(40);
         shown = box.document();
-        dir.write("long.rtf", "{\\rtf1 " + QByteArray(RichTextBox::kMaxUnbrokenChars + 1, 'x') + "}");
+        dir.write("long.rtf", "{\\rtf1 " + QByteArray(LayoutCheck::kMaxUnbrokenChars + 1, 'x') + "}");
         QVERIFY(!box.LoadFile(dir.path() + "long.rtf"));
         QCOMPARE(box.document(), shown.data());
         QCOMPARE(edits, 0);
@@ -75,7 +76,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<qint64>("sparseBytes");   // a file of only zero bytes; 0: the content
         QTest::addColumn<bool>("loads");
-        const int para = RichTextBox::kMaxParagraphChars, word = RichTextBox::kMaxUnbrokenChars;
+        const int para = LayoutCheck::kMaxParagraphChars, word = LayoutCheck::kMaxUnbrokenChars;
         const auto paragraph = [](int chars) {
             QByteArray words = QByteArray("word ").repeated(chars / 5) + QByteArray(chars % 5, 'w');
             return "{\\rtf1 " + words + "\\par Next.}";
