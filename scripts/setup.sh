@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and run the trainer;
 # with "test", also what the tests and the fuzzers need (a virtual display,
-# clang and its fuzzing runtime).
+# a window manager and the tools that drive it for the desktop tests, clang
+# and its fuzzing runtime).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
       fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
-  pkgs+=(xvfb xauth clang libclang-rt-14-dev)
+  pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 using namespace Desktop;
@@ -92,6 +93,42 @@ private slots:
             shoot("stacking-result-dialog-back");
         });
         QVERIFY2(cameUp, "Check brought up no result dialog");
+    }
+
+    // The message of an error-correction exercise whose record names no text
+    // file stands above the exercise, and stays above it after a click on it.
+    void noFileNameMessageAboveItsExercise() {
+        FixtureDir dir;
+        dir.copyFrom(sampleDataDir());
+        QFile f(dir.path() + "pracueec.dat");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        // The first record's text-file field (after its six-byte identifier) blank.
+        bytes.replace(6, 20, QByteArray(20, ' '));
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        session.end();
+        session.begin();
+        startTrainerIn(dir.path());
+        QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+        QVERIFY(clickControl("Intro", "lblPrac"));
+        QVERIFY(clickControl("Practype", "lblueec"));
+        QVERIFY(clickControl("Pracchoice", "lblEx1"));
+        QVERIFY(waitUntil([] { return upOnDesktop("ueec") && upOnDesktop("Error"); }));
+        QCOMPARE(S.Errortext, QStringLiteral("No file name"));
+        const WId exercise = idOf("ueec"), message = idOf("Error");
+        QVERIFY2(waitUntil([&] { return above(message, exercise); }, 2000),
+                 qPrintable(QStringLiteral("the message is under its exercise: %1").arg(describeStacking())));
+        shoot("stacking-no-file-name");
+        const QPoint at = uncoveredPoint(exercise);
+        QVERIFY(at.x() >= 0);
+        clickAt(exercise, at);
+        QTest::qWait(500);
+        QVERIFY2(above(message, exercise),
+                 qPrintable(QStringLiteral("a click on the exercise put it over its message: %1; message transient for %2")
+                                .arg(describeStacking(), describe(transientFor(message)))));
+        QVERIFY(mappedNormal(message));
     }
 
     // The backdrop minimised by the window manager is back once the student

@@ -1,0 +1,136 @@
+// The Writing editors under a real window manager: the first words the
+// student types land in the answer box, and closing the main menu's window
+// never ends the program while an editor holds unsaved text.
+#include "DesktopSupport.h"
+#include "TestSupport.h"
+#include "core/Intro.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace Desktop;
+
+namespace {
+using Road = QList<QPair<QString, QString>>;
+
+// Real clicks along a road of screens and their controls, each once the
+// window manager shows its screen.
+bool follow(const Road& road) {
+    for (const auto& [screen, control] : road)
+        if (!clickControl(screen, control)) {
+            qWarning("no %s on %s", qPrintable(control), qPrintable(screen));
+            return false;
+        }
+    return true;
+}
+
+// What a box of an editor holds.
+QString boxText(const QString& screen, const QString& box) {
+    if (auto* edit = childAs<QPlainTextEdit>(screen, box)) return edit->toPlainText();
+    if (auto* line = childAs<QLineEdit>(screen, box)) return line->text();
+    return QStringLiteral("(no box %1)").arg(box);
+}
+
+const Road practiceLetter = {{"Intro", "lblPrac"},
+                                                       {"Practype", "lblComp"},
+                                                       {"compoption", "lblleta"},
+                                                       {"letatitles", "Label1"},
+                                                       {"showleta", "imgWritenow"}};
+}   // namespace
+
+class TestWmEditors : public QObject {
+    Q_OBJECT
+    TrainerSession session;
+    Fakes* fakes = nullptr;
+    int quits = 0;
+
+private slots:
+    void init() {
+        DESKTOP_OR_SKIP();
+        fakes = &session.begin();
+        quits = 0;
+        Intro::setQuitHandler([this] { ++quits; });
+        startTrainerIn(sampleDataDir());
+        QVERIFY(waitUntil([] { return screenOnDesktop("Intro"); }));
+    }
+    void cleanup() {
+        session.end();
+        QTest::qWait(100);
+    }
+
+    // Typed at once, with no click first: the focus is in the answer box.
+    void firstWordsLandInTheAnswer_data() {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("practice letter") << practiceLetter << "writetheleta" << "Text2";
+        QTest::newRow("practice composition") << Road{{"Intro", "lblPrac"},
+                                                                                 {"Practype", "lblComp"},
+                                                                                 {"compoption", "lblnar"},
+                                                                                 {"seecomptitle", "Writenow"}}
+                                              << "writethecomp" << "Text2";
+        const Road test = {{"Intro", "lblTest"}, {"Examtype", "Label2"}, {"Examnumber", "Label1"}};
+        QTest::newRow("test Part 1") << test + Road{{"Examsection", "Label2"},
+                                                                              {"showleta", "imgWritenow"}}
+                                     << "writetheleta" << "Text2";
+        QTest::newRow("test Part 2") << test + Road{{"Examsection", "Label4"},
+                                                                              {"seecomptitlex", "Writenow"}}
+                                     << "writethecomp" << "txtTitle";   // the number of the composition comes first
+    }
+    void firstWordsLandInTheAnswer() {
+        QFETCH(Road, road);
+        QFETCH(QString, editor);
+        QFETCH(QString, box);
+        QVERIFY(follow(road));
+        QVERIFY(waitUntil([&] { return screenOnDesktop(editor); }));
+        type(QStringLiteral("First words"));
+        QVERIFY2(waitUntil([&] { return boxText(editor, box) == QLatin1String("First words"); }, 3000),
+                 qPrintable(QStringLiteral("%1 holds \"%2\"; focus on %3")
+                                .arg(box, boxText(editor, box),
+                                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")));
+        shoot("editors-typed-" + editor);
+    }
+
+    // The main menu's window closed by the window manager while the letter
+    // editor holds unsaved text: a beep, the editor forward, the program on.
+    // With nothing unsaved the same close ends the program.
+    void closingTheMainMenu_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("unsaved letter") << true;
+        QTest::newRow("nothing unsaved") << false;
+    }
+    void closingTheMainMenu() {
+        QFETCH(bool, unsaved);
+        QVERIFY(follow(practiceLetter));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        if (unsaved) {
+            QVERIFY(clickControl("writetheleta", "Text2"));
+            type(QStringLiteral("Dear Sir"));
+            auto* answer = childAs<QPlainTextEdit>("writetheleta", "Text2");
+            QVERIFY(waitUntil([&] { return answer->toPlainText() == QLatin1String("Dear Sir"); }));
+        }
+        const WId editor = screenWindow("writetheleta");
+        // The editor and the menus beneath it minimised, then "Menu" on the backdrop.
+        for (WId w : stacking())
+            if (w != screenWindow("Introback") && mappedNormal(w)) minimise(w);
+        QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
+        QVERIFY(clickControl("Introback", "Label3"));
+        QVERIFY(waitUntil([] { return screenOnDesktop("Intro"); }));
+        const int beeps = fakes->beeper->count;
+        closeByWm(screenWindow("Intro"));
+        if (unsaved) {
+            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
+                     qPrintable(QStringLiteral("editor not back on top: %1").arg(describeStacking())));
+            QCOMPARE(quits, 0);
+            QCOMPARE(fakes->beeper->count, beeps + 1);
+            QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "Text2")->toPlainText(), QStringLiteral("Dear Sir"));
+            shoot("editors-close-refused");
+        } else {
+            QVERIFY2(waitUntil([&] { return quits == 1; }), "closing the main menu did not end the program");
+        }
+    }
+};
+
+QTEST_MAIN(TestWmEditors)
+#include "tst_wmeditors.moc"
