@@ -99,6 +99,8 @@ void Examsave::imgPrint2_MouseUp() {
 // A printer that fails is told as elsewhere in the program, over this dialog,
 // which stays open.
 void Examsave::printed(bool ok) {
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
     if (ok) return;
     beep();
     showError(QStringLiteral("Printing error. You may need to reconfigure your printer."), true);

@@ -178,6 +178,8 @@ void WritingEditor::Printtext_MouseUp() {
         BusyPointer busy(this);
         printed = printAnswer();
     }
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
     if (!printed) {
         beep();
         showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));

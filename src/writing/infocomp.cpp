@@ -134,6 +134,10 @@ void infocomp::Label11_Click() {
 }
 
 void infocomp::Printing_MouseUp() {
-    BusyPointer busy(this);
-    Printtextversion();
+    {
+        BusyPointer busy(this);
+        Printtextversion();
+    }
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
 }

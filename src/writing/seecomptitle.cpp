@@ -228,6 +228,8 @@ void seecomptitle::Printlist_MouseUp() {
             printed = false;
         }
     }
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
     if (!printed) {
         beep();
         showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));

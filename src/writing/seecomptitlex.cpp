@@ -94,6 +94,8 @@ void seecomptitlex::Printlist_MouseUp() {
         BusyPointer busy(this);
         printed = RichTextBox1->SelPrint();
     }
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
     if (!printed) {
         beep();
         showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));

@@ -144,6 +144,8 @@ void showleta::imgPrintout_MouseUp() {
         auto* sheet = qobject_cast<leta09*>(Screens::get(QStringLiteral("leta09")));
         printed = sheet && sheet->PrintForm();
     }
+    // The print has ended, and the pointer has gone on: no button stays lit.
+    Buttonsoff();
     if (!printed) {
         beep();
         showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));

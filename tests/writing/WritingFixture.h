@@ -3,6 +3,7 @@
 // practice menus leave for the writing screens, and stand-ins for screens
 // of other parts of the program.
 #include "TestSupport.h"
+#include "core/PictureButton.h"
 #include "core/RecordFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedState.h"
@@ -66,6 +67,16 @@ inline void chooseType(int comptask, const QString& comptype) {
     S.Comptask = comptask;
     S.Comptype = comptype;
     S.Helptopic = 21 + comptask;
+}
+
+// Every picture button of the screen in its normal look, with its caption
+// not lit: where a print or a dialog has left them when it has ended.
+inline bool buttonsAtRest(const QString& screen) {
+    Screen* s = Screens::find(screen);
+    if (!s) return false;
+    for (PictureButton* b : s->findChildren<PictureButton*>())
+        if (b->look() != PictureButton::Normal || (b->caption() && b->caption()->font().bold())) return false;
+    return true;
 }
 
 // An empty screen registered under a name of another part of the program.

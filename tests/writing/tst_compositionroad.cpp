@@ -89,6 +89,7 @@ void CompositionRoadTest::browseAndStep() {
 void CompositionRoadTest::printedList() {
     open(road);
     click(child("seecomptitle", "Printlist"));
+    QVERIFY(buttonsAtRest("seecomptitle"));
     const QStringList lines = fakes->printer->lines();
     QCOMPARE(lines.mid(0, 4), (QStringList{"", "", "COMPOSITION TITLES (NARRATIVE)", ""}));
     const QString words = "(Your answer should be between 120 and 180 words.)";
@@ -215,6 +216,7 @@ void CompositionRoadTest::printFailures() {
     fakes->printer->failing = true;
     const QString screen = editor ? "writethecomp" : "seecomptitle";
     click(child(screen, editor ? "Printtext" : "Printlist"));
+    QVERIFY(buttonsAtRest(screen));
     QVERIFY(screenVisible("Error"));
     QCOMPARE(S.Errortext, QStringLiteral("Printing error. You may need to reconfigure your printer."));
     QVERIFY(fakes->beeper->count >= 1);

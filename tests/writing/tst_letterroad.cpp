@@ -93,6 +93,7 @@ void LetterRoadTest::letterRoad() {
     QVERIFY(child("showleta", "Help")->isVisible());
 
     click(child("showleta", "imgPrintout"));
+    QVERIFY(buttonsAtRest("showleta"));
     QCOMPARE(fakes->printer->events.size(), 1);
     QCOMPARE(fakes->printer->events[0].trimmed(), QStringLiteral("document: Advert and notes of topic two"));
 
@@ -120,6 +121,7 @@ void LetterRoadTest::letterRoad() {
     typeInto(child("writetheleta", "txtName"), "Ann");
     fakes->printer->events.clear();
     click(child("writetheleta", "Printtext"));
+    QVERIFY(buttonsAtRest("writetheleta"));
     QCOMPARE(fakes->printer->lines(), (QStringList{"", "", "", "B-task  B-note", "", "", "Dear Sir,", "I write.", "",
                                                    "", "", "Ann", ""}));
     const QStringList ev = fakes->printer->events;
@@ -190,6 +192,7 @@ void LetterRoadTest::printFailures() {
     if (failingPrinter) fakes->printer->failing = true;
     else QFile::remove(data->path() + "leta02.rtf");
     click(child(screen, button));
+    QVERIFY(buttonsAtRest(screen));
     QVERIFY(screenVisible("Error"));
     QCOMPARE(S.Errortext, QStringLiteral("Printing error. You may need to reconfigure your printer."));
     QVERIFY(fakes->beeper->count >= 1);

@@ -156,6 +156,7 @@ void WritingHelpTest::fromTheMainMenuToTheSamplesAndBack() {
     QCOMPARE(text("infocomp", "lblCurrent"), QString("Report"));
 
     click(child("infocomp", "Printing"));
+    QVERIFY(buttonsAtRest("infocomp"));
     QCOMPARE(fakes->printer->lines(),
              QStringList({"", "", "", "Twin of helprep,", "  kept as it stands  "}));
     const QStringList& ev = fakes->printer->events;
@@ -421,6 +422,7 @@ void WritingHelpTest::printFailures() {
     S.Helptopic = 21;
     Screens::get("infocomp")->showModeless();
     click(child("infocomp", "Printing"));
+    QVERIFY(buttonsAtRest("infocomp"));
     QCOMPARE(fakes->beeper->count, 1);
     QVERIFY(screenVisible("infocomp"));
     QVERIFY(!Screens::find("Error"));

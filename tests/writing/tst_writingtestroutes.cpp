@@ -129,6 +129,7 @@ void WritingTestRoutesTest::wholeTestThroughTheMenus() {
     c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
     paper->setTextCursor(c);
     click(child("seecomptitlex", "Printlist"));
+    QVERIFY(buttonsAtRest("seecomptitlex"));
     QCOMPARE(fakes->printer->events, QStringList({"document: Question"}));
     // With nothing selected, the whole paper.
     c.clearSelection();
@@ -183,9 +184,11 @@ void WritingTestRoutesTest::wholeTestThroughTheMenus() {
 
     fakes->printer->events.clear();
     click(child("Examsave", "imgPrint"));
+    QVERIFY(buttonsAtRest("Examsave"));
     QVERIFY(fakes->printer->lines().contains("Write to the manager.  Use the notes."));
     QVERIFY(fakes->printer->lines().contains("Dear Sir"));
     click(child("Examsave", "imgPrint2"));
+    QVERIFY(buttonsAtRest("Examsave"));
     QVERIFY(fakes->printer->lines().contains("Test paper 1 B   Topic number: 2"));
     QCOMPARE(fakes->printer->events.count("end"), 2);
 
@@ -228,7 +231,9 @@ void WritingTestRoutesTest::saveAndPrintFailures() {
     errors.clear();
     fakes->printer->failing = true;
     click(child("Examsave", "imgPrint"));
+    QVERIFY(buttonsAtRest("Examsave"));
     click(child("Examsave", "imgPrint2"));
+    QVERIFY(buttonsAtRest("Examsave"));
     QCOMPARE(errors, QStringList({printingError, printingError}));
     QVERIFY(screenVisible("Examsave"));
     click(child("Examsave", "Quit"));
@@ -238,6 +243,7 @@ void WritingTestRoutesTest::saveAndPrintFailures() {
     QVERIFY(screenVisible("seecomptitlex"));
     const int beeps = fakes->beeper->count;
     click(child("seecomptitlex", "Printlist"));
+    QVERIFY(buttonsAtRest("seecomptitlex"));
     QVERIFY(fakes->beeper->count > beeps);
     QCOMPARE(S.Errortext, printingError);
     QVERIFY(Screens::find("Error"));
