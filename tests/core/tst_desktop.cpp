@@ -97,6 +97,21 @@ private slots:
         QVERIFY(near(error->geometry().center(), menu->geometry().center()));
     }
 
+    // A small screen that goes as it opens the next one, moved aside by the
+    // student: the next one opens where it lay, not back in the middle.
+    void nextDialogWhereItsOpenerLay() {
+        click(child("Intro", "lblTest"));
+        Screen* papers = screen("Examtype");
+        QVERIFY(papers && papers->isVisible());
+        papers->move(30, 20);
+        const QPoint centre = papers->geometry().center();
+        click(child("Examtype", "Label2"));
+        Screen* tests = screen("Examnumber");
+        QVERIFY(tests && tests->isVisible());
+        QVERIFY(!screenVisible("Examtype"));
+        QVERIFY(near(tests->geometry().center(), centre));
+    }
+
     void typeMenuCloseReturnsToMainMenu() {
         click(child("Intro", "lblPrac"));
         QVERIFY(!screenVisible("Intro"));

@@ -4,11 +4,13 @@
 // road's state: it is gone, or it opens what it was opened for.
 #include "TestSupport.h"
 #include "core/ExerciseTypes.h"
+#include "core/Intro.h"
 #include "core/RecordFile.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QDir>
+#include <QHideEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,7 @@ class TestRoads : public QObject {
     Q_OBJECT
     TrainerSession session;
     Fakes* session_fakes = nullptr;
+    int quits_ = 0;   // times the program was ended
     QTemporaryDir tmp_;
 
 private slots:
@@ -196,6 +199,74 @@ private slots:
         clickAll({{"writethecomp", "Savetext"}, {"Introback", "Label3"}, {"Intro", "lblTest"}});
         QVERIFY(!Screens::find("writethecomp"));
         QVERIFY(Screens::find("Examtype") && S.Testing);
+    }
+
+    // The main menu's title-bar close, or a refused item, while work is open:
+    // a beep, and the screen that holds the student comes forward with the
+    // question above it, minimised or not; with nothing open it ends the
+    // program as "Exit program" does.
+    void strayCloseKeepsTheWork_data() {
+        QTest::addColumn<QString>("work");   // what is open: nothing, unsaved text, its question, a test
+        QTest::addColumn<bool>("byClose");   // the title-bar close, else "test papers"
+        QTest::newRow("close, nothing open") << "" << true;
+        QTest::newRow("close, unsaved text") << "text" << true;
+        QTest::newRow("close, save question") << "question" << true;
+        QTest::newRow("close, test running") << "test" << true;
+        QTest::newRow("test papers, save question") << "question" << false;
+    }
+    void strayCloseKeepsTheWork() {
+        QFETCH(QString, work);
+        QFETCH(bool, byClose);
+        quits_ = 0;
+        Intro::setQuitHandler([this] { ++quits_; });
+        const auto minimise = [](Screen* s) {
+            s->setWindowState(s->windowState() | Qt::WindowMinimized);
+            QHideEvent hidden;
+            QApplication::sendEvent(s, &hidden);
+        };
+        Screen* holder = nullptr;   // the screen that must come forward
+        Screen* above = nullptr;    // and what must lie above it
+        if (work == "test") {
+            chooseTestPaper(1, 1);
+            click(child("Examsection", "Label2"));
+            holder = Screens::find("rcmc");
+        } else if (!work.isEmpty()) {
+            clickAll({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblart"},
+                      {"seecomptitle", "Writenow"}});
+            holder = Screens::find("writethecomp");
+            QWidget* box = child("writethecomp", "Text2");
+            QVERIFY(holder && box);
+            box->setFocus();
+            QTest::keyClicks(box, "Half a sentence");
+            if (work == "question") {
+                clickAll({{"writethecomp", "Quit"}});
+                above = Screens::find("savethecomp");
+                QVERIFY(above && above->isVisible());
+                minimise(above);
+            }
+        }
+        QVERIFY(!holder || holder->isVisible());
+        if (holder) minimise(holder);
+        if (holder) clickAll({{"Introback", "Label3"}});
+        Screen* menu = Screens::find("Intro");
+        QVERIFY(menu && menu->isVisible());
+        const int beeps = session_fakes->beeper->count;
+        if (byClose) menu->close();
+        else clickAll({{"Intro", "lblTest"}});
+        if (!holder) {
+            QCOMPARE(quits_, 1);
+            return;
+        }
+        QCOMPARE(quits_, 0);
+        QCOMPARE(session_fakes->beeper->count, beeps + 1);
+        QVERIFY(holder->isVisible() && !holder->isMinimized());
+        if (above) {
+            QVERIFY(above->isVisible() && !above->isMinimized());
+            const QList<Screen*> order = Screen::frontOrder();
+            QVERIFY(order.indexOf(above) > order.indexOf(holder));
+        } else {
+            QCOMPARE(Screen::frontOrder().constLast(), holder);
+        }
     }
 
     // Whatever another road left in the shared state, a menu opens the next

@@ -11,6 +11,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -179,36 +180,57 @@ private slots:
     }
 
     // On the desktop a press on a blocked screen (a click, or a key on a
-    // screen reached with Alt+Tab) reaches the program only as the window
-    // system's event: that too brings the modal screen back.
+    // screen reached with Alt+Tab), or the window manager's close or focus
+    // sent to it, reaches the program only as the window system's event:
+    // that too brings the modal window back, a screen of ours or Qt's file
+    // dialog.
     void pressOnABlockedScreenBringsItsModalBack_data() {
         QTest::addColumn<QByteArray>("press");
-        QByteArray core(32, '\0'), xinput(32, '\0');
+        QTest::addColumn<bool>("fileDialog");
+        QByteArray core(32, '\0'), xinput(32, '\0'), message(32, '\0');
         core[0] = 4;                  // a core button press
         xinput[0] = 35;               // a generic event of XInput 2 ...
         xinput[8] = 4;                // ... that is a button press
-        QTest::newRow("core press") << core;
-        QTest::newRow("XInput 2 press") << xinput;
+        message[0] = char(33);        // a client message (a close or a focus) ...
+        message[4] = 1;               // ... to a window that is not the modal one
+        for (bool dialog : {false, true}) {
+            const char* who = dialog ? "file dialog" : "section menu";
+            QTest::addRow("%s, core press", who) << core << dialog;
+            QTest::addRow("%s, XInput 2 press", who) << xinput << dialog;
+            QTest::addRow("%s, window manager's message", who) << message << dialog;
+        }
         core[0] = 2;
         xinput[8] = 2;
-        QTest::newRow("core key") << core;
-        QTest::newRow("XInput 2 key") << xinput;
+        QTest::newRow("section menu, core key") << core << false;
+        QTest::newRow("section menu, XInput 2 key") << xinput << false;
     }
     void pressOnABlockedScreenBringsItsModalBack() {
         QFETCH(QByteArray, press);
+        QFETCH(bool, fileDialog);
         chooseTestPaper(1, 1);
         Screen* menu = screen("Examsection");
         QVERIFY(menu && menu->isModal());
-        minimise(menu);
-        QVERIFY(menu->isMinimized());
+        QWidget* modal = menu;
+        std::unique_ptr<QFileDialog> files;
+        if (fileDialog) {
+            // As a save shows it: a child of the screen, modal to the whole program.
+            files = std::make_unique<QFileDialog>(menu);
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            files->setWindowModality(Qt::ApplicationModal);
+            files->show();
+            QCOMPARE(QApplication::activeModalWidget(), files.get());
+            modal = files.get();
+        }
+        modal->setWindowState(modal->windowState() | Qt::WindowMinimized);
+        QVERIFY(modal->isMinimized());
         unsigned char release[32] = {5};
         qintptr result = 0;
         QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", release, &result);
         QCoreApplication::processEvents();
-        QVERIFY(menu->isMinimized());
+        QVERIFY(modal->isMinimized());
         QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", press.data(), &result);
-        QTRY_VERIFY(!menu->isMinimized());
-        QCOMPARE(Screen::frontOrder().constLast(), menu);
+        QTRY_VERIFY(!modal->isMinimized());
+        if (!fileDialog) QCOMPARE(Screen::frontOrder().constLast(), menu);
     }
 
     // Back on the section menu, Enter opens the section the menu shows lit.
@@ -237,6 +259,18 @@ private slots:
         QVERIFY(!types->isMinimized());
         QCOMPARE(Screen::frontOrder().constLast(), types);
 
+        // Back on a level menu or a sentence chooser leads to the type menu,
+        // minimised or not.
+        for (const char* type : {"lblrcre", "lbluesc"}) {
+            click(child("Practype", type));
+            Screen* chooser = Screen::frontOrder().constLast();
+            QVERIFY(chooser && chooser != types);
+            minimise(types);
+            click(child(chooser->objectName(), "Quit"));
+            QVERIFY(!types->isMinimized());
+            QCOMPARE(Screen::frontOrder().constLast(), types);
+        }
+
         // The main menu minimised: a click on the backdrop brings it back.
         click(child("Introback", "Label3"));
         Screen* intro = screen("Intro");
@@ -244,6 +278,12 @@ private slots:
         click(screen("Introback"));
         QVERIFY(!intro->isMinimized());
         QCOMPARE(Screen::frontOrder().constLast(), intro);
+
+        // Nothing would bring the backdrop back: it does not stay minimised.
+        Screen* back = screen("Introback");
+        minimise(back);
+        QTRY_VERIFY(!back->isMinimized());
+        QVERIFY(back->isVisible());
     }
 
     // While a test runs the main menu refuses practice and test papers with a
@@ -310,6 +350,10 @@ private slots:
         QCOMPARE(order.constLast(), screen("Error"));
         QVERIFY(order.indexOf(screen("ueec")) >= 0);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(screen("Error")));
+        // It belongs to the exercise, so that the window manager keeps it there.
+        QWindow* message = screen("Error")->windowHandle();
+        QVERIFY(message && screen("ueec")->windowHandle());
+        QCOMPARE(message->transientParent(), screen("ueec")->windowHandle());
     }
 
     // A maximised or full-screen window hands its state to the next screen,
@@ -388,6 +432,33 @@ private slots:
         QVERIFY(child("uesc", "Check")->isVisible());
         QVERIFY(!Screens::find("uesccheck"));
         QCOMPARE(childAs<QLabel>("uesc", "lblScore")->text(), score);
+    }
+
+    // An exercise chosen with a double-click whose second press falls on the
+    // backdrop (the menu has gone, the exercise not yet there): the main menu
+    // stays where it was, and the exercise in front. A double-click begun on
+    // the backdrop still brings the main menu.
+    void secondPressOnTheBackdrop() {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblrcre"));
+        QWidget* item = child("Pracchoice", "lblEx1");
+        QVERIFY(item);
+        const quint64 t = 3000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+        const QPoint p = item->rect().center();
+        mouse(item, QEvent::MouseButtonPress, p, t);
+        mouse(item, QEvent::MouseButtonRelease, p, t + 60);
+        Screen* exercise = screen("rcre");
+        QVERIFY(exercise && exercise->isVisible());
+        Screen* back = screen("Introback");
+        mouse(back, QEvent::MouseButtonDblClick, QPoint(300, 200), t + 120);
+        mouse(back, QEvent::MouseButtonRelease, QPoint(300, 200), t + 180);
+        QVERIFY(!screenVisible("Intro"));
+        QCOMPARE(Screen::frontOrder().constLast(), exercise);
+
+        mouse(back, QEvent::MouseButtonPress, QPoint(300, 200), t + 2000);
+        mouse(back, QEvent::MouseButtonRelease, QPoint(300, 200), t + 2060);
+        QVERIFY(screenVisible("Intro"));
+        QCOMPARE(Screen::frontOrder().constLast(), screen("Intro"));
     }
 };
 
