@@ -7,7 +7,8 @@
 // the focus on the button runs the action too; the focus shows as a ring when
 // it came from the keyboard, not when a window hands its first control the
 // focus. The second press of a double-click counts only on the button that
-// took the first: the first may have put another button under the pointer.
+// took the first: the first may have put another button under the pointer,
+// and no other control of the program gets it (a text would select a word).
 // The picture keeps its proportions inside the button's box, and the roll and
 // down pictures are fetched from their holder the first time they are shown.
 

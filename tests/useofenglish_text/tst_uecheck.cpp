@@ -4,6 +4,8 @@
 #include "core/PictureButton.h"
 #include "useofenglish_text/UeMarking.h"
 
+#include <QTextEdit>
+
 using namespace uefixture;
 
 namespace {
@@ -105,6 +107,59 @@ private slots:
         QCOMPARE(child("uecheck", control)->geometry(), place);
         // The heading clears the dots.
         QVERIFY(child("uecheck", "lblHead")->geometry().bottom() < child("uecheck", "lblTopdots")->y());
+    }
+
+    // A double-click on a checker's button acts only there: the second
+    // press, landing on the passage once the dialog has closed, selects
+    // nothing in it.
+    void doubleClickStaysOnTheButton_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("passage");
+        QTest::newRow("see wrong answers") << "lblueca" << "ueca" << "seewrong" << "RichTextBox1";
+        QTest::newRow("reading: see correct answers") << "lblrcmc" << "rcmc" << "seecorrect" << "WebBrowser1";
+    }
+    void doubleClickStaysOnTheButton() {
+        QFETCH(QString, type);
+        QFETCH(QString, screen);
+        QFETCH(QString, button);
+        QFETCH(QString, passage);
+        TrainerSession session;
+        fakes = &session.begin();
+        startTrainerIn(sampleDataDir());
+        openPractice(type, "lblEx1");
+        auto* text = childAs<QTextEdit>(screen, passage);
+        QVERIFY(text && text->isVisible());
+        QWidget* under = text->viewport();
+        const QPoint at = under->rect().center();
+        int dialogs = 0;
+        {
+            ModalDriver driver([&](Screen* d) {
+                ++dialogs;
+                QWidget* b = d->findChild<QWidget*>(button);
+                QVERIFY(b && b->isVisible());
+                QTest::mousePress(b, Qt::LeftButton);
+                QTest::mouseRelease(b, Qt::LeftButton);
+            });
+            click(child(screen, "Check"));
+        }
+        QCOMPARE(dialogs, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The second press of the double-click, under the pointer where the button was.
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, under->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(under, &second);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, under->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(under, &up);
+        QVERIFY2(!text->textCursor().hasSelection(), qPrintable(text->textCursor().selectedText()));
+        // A double-click that begins on the passage still selects a word there.
+        QMouseEvent first(QEvent::MouseButtonPress, at, under->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        for (QMouseEvent* e : {&first, &up, &second, &up}) QApplication::sendEvent(under, e);
+        QVERIFY(text->textCursor().hasSelection());
+        session.end();
     }
 
 private:
