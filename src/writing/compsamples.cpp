@@ -105,6 +105,7 @@ QLabel* compsamples::gradeLabel(int k) const {
 void compsamples::Form_Load() {
     comptask_ = S.Comptask;
     comptype_ = S.Comptype;
+    if (comptask_ == 1) placeForLetterTask();
     InicializarMatriz();
     loadGuarded([this] {
         Loadbackforpics();
@@ -131,6 +132,27 @@ void compsamples::Form_Load() {
         S.Recno = sample_;
         Showsample();
     });
+}
+
+void compsamples::placeForLetterTask() {
+    // The letter's example task is a page, not a line or two: its box grows
+    // until the heading and the instruction show whole, and the sample, the
+    // grades and the comment move down, the sample and comment boxes giving
+    // up that height.
+    constexpr int more = 60;
+    auto down = [](QWidget* w, int shrink) {
+        const QRect g = w->geometry();
+        w->setGeometry(g.x(), g.y() + more, g.width(), g.height() - shrink);
+    };
+    rtfTitle->setGeometry(rtfTitle->geometry().adjusted(0, 0, 0, more));
+    for (QWidget* w : {static_cast<QWidget*>(lblHereis.data()), static_cast<QWidget*>(lblClick.data()),
+                       static_cast<QWidget*>(lblPass.data()), static_cast<QWidget*>(lblBorder.data()),
+                       static_cast<QWidget*>(lblFail.data()), static_cast<QWidget*>(imgTick1.data()),
+                       static_cast<QWidget*>(lblTick2.data()), static_cast<QWidget*>(imgTick3.data())})
+        down(w, 0);
+    for (QWidget* w : {static_cast<QWidget*>(rtfSample.data()), static_cast<QWidget*>(lblOpinion.data()),
+                       static_cast<QWidget*>(Text2.data())})
+        down(w, more);
 }
 
 void compsamples::showLoadError() {

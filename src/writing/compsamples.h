@@ -59,6 +59,7 @@ protected:
 private:
     void stepSample(int step);
     void lightGrade(int k);
+    void placeForLetterTask();
 
     int comptask_ = 0;
     QString comptype_;

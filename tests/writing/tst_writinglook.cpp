@@ -6,7 +6,11 @@
 #include "WritingFixture.h"
 #include "writing/leta09.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 
 using namespace writingfixture;
@@ -28,6 +32,7 @@ private slots:
     void screens_data();
     void screens();
     void taskSheet();
+    void letterSampleTaskShowsWhole();
 };
 
 void WritingLookTest::screens_data() {
@@ -44,6 +49,8 @@ void WritingLookTest::screens_data() {
     QTest::newRow("writethecomp") << "writethecomp" << false;
     QTest::newRow("writethecomp in a test") << "writethecomp" << true;
     QTest::newRow("savethecomp") << "savethecomp" << false;
+    QTest::newRow("compsamples") << "compsamples" << false;
+    QTest::newRow("compsamples letter") << "compsamples" << false;
 }
 
 void WritingLookTest::screens() {
@@ -52,7 +59,8 @@ void WritingLookTest::screens() {
     const QString data = sampleDataDir();
     QVERIFY2(QFile::exists(data + "praccomp.dat"), "the packed sample content is needed");
     enterWriting(data);
-    const bool letter = screen == "letatitles" || screen == "showleta" || screen == "writetheleta";
+    const bool letter = screen == "letatitles" || screen == "showleta" || screen == "writetheleta" ||
+                        QByteArray(QTest::currentDataTag()).endsWith("letter");
     chooseType(letter ? 1 : 4, letter ? "leta" : "rep");
     if (screen == "compoptionsample") S.Samplesmode = true;
     if (screen == "showleta" || screen == "writetheleta" || screen == "seecomptitle") {
@@ -107,6 +115,34 @@ void WritingLookTest::taskSheet() {
             if (qGray(img.pixel(x, y)) < 128) ++ink;
     QVERIFY(ink > 200);
     shoot(img, "leta09-sheet");
+}
+
+// The example task of the letter samples is a page: its heading and the
+// instruction under it show whole, without scrolling; the letter and notes
+// that follow are scrolled to.
+void WritingLookTest::letterSampleTaskShowsWhole() {
+    enterWriting(sampleDataDir());
+    chooseType(1, "leta");
+    S.Samplesmode = true;
+    Screen* s = Screens::get("compsamples");
+    s->showModeless();
+    auto* task = s->findChild<QTextEdit*>("rtfTitle");
+    QVERIFY(task);
+    QVERIFY(task->toPlainText().startsWith("Example task"));
+    for (const QSize size : {s->designSize(), s->designSize() * 2}) {
+        s->resize(size);
+        QCoreApplication::processEvents();
+        QTextDocument* doc = task->document();
+        // The heading, then the instruction: the first two blocks with text.
+        QTextBlock block = doc->begin();
+        for (int found = 0; block.isValid(); block = block.next())
+            if (!block.text().trimmed().isEmpty() && ++found == 2) break;
+        QVERIFY(block.isValid());
+        const QRectF last = doc->documentLayout()->blockBoundingRect(block);
+        QVERIFY2(last.bottom() <= task->viewport()->height(),
+                 qPrintable(QStringLiteral("at %1: the instruction ends at %2, the box shows %3")
+                                .arg(size.width()).arg(last.bottom()).arg(task->viewport()->height())));
+    }
 }
 
 QTEST_MAIN(WritingLookTest)
