@@ -132,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWmEditors)
+DESKTOP_TEST_MAIN(TestWmEditors)
 #include "tst_wmeditors.moc"

@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWmFileDialog)
+DESKTOP_TEST_MAIN(TestWmFileDialog)
 #include "tst_wmfiledialog.moc"

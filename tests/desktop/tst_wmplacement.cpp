@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWmPlacement)
+DESKTOP_TEST_MAIN(TestWmPlacement)
 #include "tst_wmplacement.moc"

@@ -170,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWmStacking)
+DESKTOP_TEST_MAIN(TestWmStacking)
 #include "tst_wmstacking.moc"

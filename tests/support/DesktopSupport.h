@@ -9,7 +9,9 @@
 // Every helper runs its tool through QProcess with a deadline; nothing here
 // waits without one. Tools are quick: the Qt event loop does not run while
 // one does, but X queues what it sends to the program meanwhile.
+#include <QApplication>
 #include <QList>
+#include <QTest>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -105,3 +107,19 @@ void shoot(const QString& name);
         const QString why_ = Desktop::unavailableReason();                 \
         if (!why_.isEmpty()) QSKIP(qPrintable(why_));                       \
     } while (false)
+
+// QTEST_MAIN for a desktop test: with no X display to open (a plain ctest run
+// without scripts/desktop-tests.sh) it says so and skips, instead of failing
+// to start the application.
+#define DESKTOP_TEST_MAIN(TestClass)                                                \
+    int main(int argc, char** argv) {                                                 \
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {                                 \
+            qInfo("SKIP   : " #TestClass ": no X display (run scripts/desktop-tests.sh)"); \
+            return 0;                                                                 \
+        }                                                                             \
+        QApplication app(argc, argv);                                                 \
+        app.setQuitOnLastWindowClosed(false);                                         \
+        TestClass tc;                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                    \
+        return QTest::qExec(&tc, argc, argv);                                         \
+    }
