@@ -106,9 +106,13 @@ int widestGap(const QList<QList<QWidget*>>& parts, bool alongHeight) {
 QList<QWidget*> reading(const QList<QWidget*>& ws) {
     if (ws.size() < 2) return ws;
     const QList<QList<QWidget*>> bands = cut(ws, true), columns = cut(ws, false);
-    // Bands first, as a page is read; columns first where they stand far
-    // wider apart than the bands (a column of items beside another).
-    const bool byColumns = columns.size() > 1 && (bands.size() < 2 || widestGap(columns, false) >= 3 * widestGap(bands, true));
+    // Bands first, as a page is read, and always for a grid (every band as
+    // full as the others); columns first where they stand far wider apart
+    // than the bands (a column of items beside another).
+    bool grid = bands.size() > 1;
+    for (const QList<QWidget*>& band : bands) grid = grid && band.size() == bands.first().size();
+    const bool byColumns = columns.size() > 1
+                           && (bands.size() < 2 || (!grid && widestGap(columns, false) >= 3 * widestGap(bands, true)));
     if (bands.size() > 1 || columns.size() > 1) {
         QList<QWidget*> out;
         for (const QList<QWidget*>& part : byColumns ? columns : bands) out << reading(part);

@@ -2,7 +2,8 @@
 // Tab follows a screen's reading order: top to bottom, left to right. The
 // controls are cut into bands where a gap runs across the whole width, the
 // bands into columns where a gap runs down their whole height, and so on;
-// so a column of items beside another is read down to its end first, and a
+// a grid is read row by row, a column of items beside another (far wider
+// apart than its rows) is read down to its end first, and a
 // row of buttons under everything comes last. Run once the screen's controls
 // are in their design places (at the end of the load handler); controls
 // hidden for now keep their place in the chain.

@@ -66,7 +66,6 @@ rcma::rcma() : ExerciseScreen(4) {
                      Qt::AlignLeft | Qt::AlignVCenter);
         statements_[std::size_t(i)]->setWordWrap(true);
     }
-    for (int k = 1; k < int(answerBoxes.size()); ++k) setTabOrder(answerBoxes[k - 1], answerBoxes[k]);
     addScoreLine(QRect(286, 412, 200, 24));
     lblScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -84,6 +83,13 @@ QLabel* rcma::rightLetter(int i, int which) const {
 QLabel* rcma::statement(int i) const { return i >= 1 && i <= rows ? statements_[std::size_t(i)].data() : nullptr; }
 
 // ---------------------------------------------------------------- loading
+
+void rcma::Form_Load() {
+    ExerciseScreen::Form_Load();
+    // Within the reading order, a statement's boxes go c, b, a, the order in
+    // which they are joined into its answer, row by row.
+    for (int k = 1; k < int(answerBoxes.size()); ++k) setTabOrder(answerBoxes[k - 1], answerBoxes[k]);
+}
 
 void rcma::headingPictures() {
     ExerciseScreen::headingPictures();

@@ -14,6 +14,7 @@ class rcma : public ExerciseScreen {
 public:
     rcma();
 
+    void Form_Load() override;
     void Showanswers() override;
     void Hideanswers() override;
     void Showoldanswers() override;
