@@ -22,6 +22,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QWindow>
 #include <cstring>
+#include <utility>
 
 namespace {
 std::function<void(Screen*)>& modalDriver() {
@@ -45,6 +46,8 @@ void noteFront(Screen* s) {
 struct Showing {
     Screen* who = nullptr;
     QList<QPointer<Screen>> opened;
+    // Messages of its own that wait until it is on the desktop.
+    QList<QPointer<Screen>> waiting;
 };
 std::vector<Showing*>& showings() {
     static std::vector<Showing*> v;
@@ -84,12 +87,42 @@ public:
         return false;
     }
 };
+void modalForwardLater();
+
+// Keys that Qt would hand to a window the student has minimised (the window
+// system may leave the focus there): they bring that window, or the modal
+// one above everything, back in front, and do nothing else, for the student
+// cannot see what they would do.
+class KeysToMinimised : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->window()->isMinimized()) return false;
+        if (t == QEvent::KeyPress) {
+            if (QApplication::activeModalWidget()) {
+                modalForwardLater();
+            } else {
+                QPointer<QWidget> window = w->window();
+                QTimer::singleShot(0, window, [window] {
+                    if (window && window->isVisible()) Screen::bringForward(window);
+                });
+            }
+        }
+        e->accept();
+        return true;
+    }
+};
+
 void watchPresses() {
     static PressWatch watch;
+    static KeysToMinimised keys;
     static bool installed = false;
     if (installed || !qApp) return;
     installed = true;
     qApp->installNativeEventFilter(&watch);
+    qApp->installEventFilter(&keys);
 }
 
 // Holders are never shown; the backdrop lies under everything.
@@ -263,6 +296,21 @@ void Screen::changeEvent(QEvent* e) {
 
 void Screen::setVisible(bool visible) {
     const bool opening = visible && isHidden();
+    if (!visible) waitsForOpener_ = false;
+    if (opening && belongsToOpener_ && !isModal() && !testAttribute(Qt::WA_DontShowOnScreen)
+        && !std::exchange(openerReady_, false)) {
+        // Opened while the screen it belongs to is being shown (a message
+        // from its load): it waits until that screen is on the desktop, for
+        // the window manager keeps a window above its owner only when it
+        // already knows the owner.
+        for (auto it = showings().rbegin(); it != showings().rend(); ++it) {
+            if ((*it)->who == this || (*it)->who->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+            (*it)->waiting.append(this);
+            opener_ = (*it)->who;
+            waitsForOpener_ = true;
+            return;
+        }
+    }
     if (opening) ScreenPlacement::place(this);
     if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
         if (belongsToOpener_ && !isModal()) ownedByOpener();
@@ -307,7 +355,16 @@ void Screen::present() {
         throw;
     }
     showings().pop_back();
+    if (isHidden()) return;   // a message waiting for its screen
     bringToFront();
+    // Messages its show opened, now that it is on the desktop.
+    for (const QPointer<Screen>& m : mine.waiting) {
+        if (!m || !m->waitsForOpener_) continue;
+        m->waitsForOpener_ = false;
+        m->openerReady_ = true;
+        m->present();
+        mine.opened.append(m);
+    }
     // What belongs to it (a message, a question, a file dialog) comes back
     // with it, above it: the student sees why the screen waits.
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -327,9 +384,10 @@ void Screen::present() {
 }
 
 void Screen::ownedByOpener() {
-    // The screen being shown when this one opened (a message from its load),
-    // else the screen the student is on.
-    Screen* opener = nullptr;
+    // The screen whose show opened it (a message from its load), else the
+    // screen being shown now, else the screen the student is on.
+    Screen* opener = opener_ && opener_ != this && opener_->isVisible() ? opener_.data() : nullptr;
+    opener_ = nullptr;
     for (auto it = showings().rbegin(); !opener && it != showings().rend(); ++it)
         if ((*it)->who != this && !(*it)->who->testAttribute(Qt::WA_DontShowOnScreen)) opener = (*it)->who;
     if (auto* active = qobject_cast<Screen*>(QApplication::activeWindow());
@@ -358,8 +416,11 @@ namespace {
 void modalForwardLater() {
     QPointer<QWidget> modal = QApplication::activeModalWidget();
     if (!modal) return;
+    // Decided once the window system's news that came with the press (the
+    // window minimised just before) has been taken in.
     QTimer::singleShot(0, modal, [modal] {
         if (!modal || !modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+        if (!modal->isMinimized() && modal->isActiveWindow()) return;
         Screen::bringForward(modal);
         if (auto* s = qobject_cast<Screen*>(modal.data())) noteFront(s);
     });
@@ -368,7 +429,7 @@ void modalForwardLater() {
 
 void Screen::pressedAnywhere(quint32 window) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || (!modal->isMinimized() && modal->isActiveWindow())) return;
+    if (!modal) return;
     // What the window manager tells the modal window itself is its own.
     if (window && modal->internalWinId() == window) return;
     modalForwardLater();

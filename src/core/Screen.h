@@ -154,6 +154,9 @@ private:
     std::vector<QPointer<PictureButton>> wayOut_;
     bool takesEscape_ = false;
     bool belongsToOpener_ = false;
+    bool waitsForOpener_ = false;   // shown while its opener was being shown, not yet on the desktop
+    bool openerReady_ = false;      // its opener is on the desktop now: show it
+    QPointer<Screen> opener_;       // the screen whose show opened it
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).
