@@ -75,10 +75,9 @@ void place(Screen* s) {
         if (s->isVisible() && (s->windowState() & large) && !m.state)
             s->setWindowState(s->windowState() & ~large);
         const bool keepsWindow = s->isVisible() && (s->windowState() & large);
-        if (keepsWindow) {
-        } else if (!m.known) {
+        if (!keepsWindow && !m.known) {
             centreOn(s, desktop(s).center(), {});
-        } else {
+        } else if (!keepsWindow) {
             s->resize(m.size.expandedTo(s->minimumSize()));
             moveInside(s, m.framePos + QPoint(m.frame.left(), m.frame.top()), m.frame);
         }
