@@ -9,6 +9,11 @@
 #include "core/RecordFile.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
+#include "core/backforpics.h"
+#include "core/checkpics.h"
+#include "core/comppics.h"
+#include "core/darkpics.h"
+#include "core/uepics.h"
 #include "platform/PageView.h"
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
@@ -352,11 +357,36 @@ QString ExerciseScreen::markerName() const {
     return t ? t->marker : QString();
 }
 
+// ---------------------------------------------------------------- marking unseen
+
+ExerciseScreen::MarkingHolders::MarkingHolders()
+    : had_{Screens::existing<checkpics>() != nullptr, Screens::existing<uepics>() != nullptr,
+           Screens::existing<backforpics>() != nullptr, Screens::existing<comppics>() != nullptr,
+           Screens::existing<darkpics>() != nullptr} {}
+
+namespace {
+template <class T> void dropUnlessHad(bool had, bool& flag) {
+    if (had) return;
+    if (T* h = Screens::existing<T>()) Screens::destroy(h);
+    flag = false;
+}
+}   // namespace
+
+void ExerciseScreen::MarkingHolders::release() {
+    dropUnlessHad<checkpics>(had_[0], S.Checkpicsloaded);
+    dropUnlessHad<uepics>(had_[1], S.Uepicsloaded);
+    dropUnlessHad<backforpics>(had_[2], S.Backpicsloaded);
+    dropUnlessHad<comppics>(had_[3], S.Comppicsloaded);
+    dropUnlessHad<darkpics>(had_[4], S.Darkpicsloaded);
+}
+
 void ExerciseScreen::markSilently() {
     if (Screen* old = Screens::find(markerName())) Screens::destroy(old);
+    MarkingHolders holders;
     Screen* marker = Screens::get(markerName());
     if (store_.score) *store_.score = S.Score;
     if (marker) Screens::destroy(marker);
+    holders.release();
 }
 
 void ExerciseScreen::Doquit() {

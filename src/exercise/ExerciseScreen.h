@@ -153,6 +153,16 @@ protected:
     virtual void checkInPractice();
     // Test mode: the marker created unseen, its score kept, the marker destroyed.
     virtual void markSilently();
+    // The picture holders a checker loads for its dialog. Marked unseen,
+    // nothing shows them: release() destroys those that were not loaded when
+    // this was made (their flags cleared); those loaded before stay.
+    class MarkingHolders {
+    public:
+        MarkingHolders();
+        void release();
+    private:
+        std::array<bool, 5> had_;
+    };
     // The result dialog of a practice check, and the checker that marks a
     // test section: the type table's by default.
     virtual QString checkerName() const;

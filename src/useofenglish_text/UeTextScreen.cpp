@@ -28,6 +28,7 @@ void UeTextScreen::runChecker(const std::function<void()>& afterMarking) {
     claimType();
     S.Numquestions = questions_;
     if (Screen* old = Screens::find(QStringLiteral("uecheck"))) Screens::destroy(old);
+    MarkingHolders holders;
     Screen* checker = Screens::get(QStringLiteral("uecheck"));
     if (afterMarking) afterMarking();
     if (checker && !S.Testing) {
@@ -39,6 +40,8 @@ void UeTextScreen::runChecker(const std::function<void()>& afterMarking) {
         checker->showModal();
     }
     if (Screen* left = Screens::find(QStringLiteral("uecheck"))) Screens::destroy(left);
+    // Marked unseen: the pictures of its dialog go with it.
+    if (S.Testing) holders.release();
 }
 
 void UeTextScreen::Doquit() {
