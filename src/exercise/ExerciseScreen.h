@@ -85,6 +85,9 @@ public:
     virtual void Disabletextboxes();
     void Buttonsoff() override;
     void hideCheck();                 // Check and its caption gone
+    // The first focus as described at the top; also where "Try again" on a
+    // result dialog sends the student back to.
+    void placeFirstFocus();
 
     // The buttons' actions.
     virtual void Docheck();
@@ -190,9 +193,6 @@ protected:
     // Where the focus goes when no answer control takes input: the reading
     // text by default.
     virtual QWidget* focusWithoutAnswers() const;
-    // The first focus as described at the top.
-    void placeFirstFocus();
-
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void watchBackground(QWidget* surface);        // pointer over it: Buttonsoff

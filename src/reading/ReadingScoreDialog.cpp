@@ -32,7 +32,10 @@ ReadingScoreDialog::ReadingScoreDialog() : ResultDialog(QSize(400, 300)) {
                                  });
     tryagain = addResultButton(QStringLiteral("tryagain"), QRect(216, 214, 44, 44), QStringLiteral("lblAgain"),
                                QStringLiteral("Try again"), QRect(268, 214, 100, 44), 9.75, captionColor, [this] {
-                                   if (ExerciseScreen* s = exerciseScreen()) s->Buttonsoff();
+                                   if (ExerciseScreen* s = exerciseScreen()) {
+                                       s->Buttonsoff();
+                                       s->placeFirstFocus();   // the student starts over at the first answer
+                                   }
                                    closeDialog();
                                });
     // Close lies where Try again lies; only one of the two is ever shown.

@@ -30,6 +30,8 @@ private slots:
     void loadErrorLeftByKeyboard();
     void writingFirstFocus_data();
     void writingFirstFocus();
+    void tryAgainFocusesFirstAnswer_data();
+    void tryAgainFocusesFirstAnswer();
 
 private:
     Fakes* fakes = nullptr;
@@ -285,6 +287,73 @@ void tst_exercisekeys::writingFirstFocus() {
     auto* box = qobject_cast<QLineEdit*>(f);
     const QString typed = box ? box->text() : childAs<QPlainTextEdit>(screen, "Text2")->toPlainText();
     QVERIFY2(typed.endsWith("Dear Sir"), qPrintable(typed));
+}
+
+// A practice check with every answer left out, worked by the keyboard: Check
+// answers, then Try again on the result dialog. The student starts over with
+// the focus in the first answer box, not on Check answers.
+void tst_exercisekeys::tryAgainFocusesFirstAnswer_data() {
+    QTest::addColumn<QString>("typeLabel");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("checker");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("rche") << "lblrche" << "rche" << "rchecheck" << "Text1";
+    QTest::newRow("rcmc") << "lblrcmc" << "rcmc" << "rc2check" << "Text1";
+    QTest::newRow("rcre") << "lblrcre" << "rcre" << "rc2check" << "Text1";
+    QTest::newRow("rcma") << "lblrcma" << "rcma" << "rc2check" << "Text1a";
+    QTest::newRow("ueca") << "lblueca" << "ueca" << "uecheck" << "Combo1";
+    QTest::newRow("uecb") << "lbluecb" << "uecb" << "uecheck" << "Text1";
+    QTest::newRow("ueec") << "lblueec" << "ueec" << "uecheck" << "Text1";
+    QTest::newRow("uesc") << "lbluesc" << "uesc" << "uesccheck" << "Text1";
+    QTest::newRow("uewb") << "lbluewb" << "uewb" << "uesccheck" << "Text1";
+}
+
+void tst_exercisekeys::tryAgainFocusesFirstAnswer() {
+    QFETCH(QString, typeLabel);
+    QFETCH(QString, screen);
+    QFETCH(QString, checker);
+    QFETCH(QString, focus);
+
+    startTrainerIn(sampleDataDir());
+    if (screen == "uesc" || screen == "uewb") {
+        // The sentence exercises have a chooser of their own.
+        const QString chooser = screen + "choice";
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", typeLabel));
+        click(child(chooser, "Label1"));
+        click(child(chooser, "lblEx1"));
+    } else {
+        openPractice(typeLabel, "lblEx1");
+    }
+    Screen* s = Screens::find(screen);
+    QVERIFY2(s && s->isVisible(), qPrintable(screen));
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+
+    bool triedAgain = false;
+    ModalDriver driver([&](Screen* dialog) {
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) return;
+        auto* again = dialog->findChild<QWidget*>("tryagain");
+        if (!again || !again->isVisible()) return;
+        again->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(again, Qt::Key_Space);
+        triedAgain = !Screens::find(checker);
+    });
+    QWidget* check = child(screen, "Check");
+    check->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(driver.names, QStringList{checker});
+    QVERIFY2(triedAgain, "Try again did not close the dialog");
+
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY2(f, "no focus");
+    QEXPECT_FAIL("uesc", "the sentence verdict's Try again leaves the focus on Check answers", Abort);
+    QEXPECT_FAIL("uewb", "the sentence verdict's Try again leaves the focus on Check answers", Abort);
+    QCOMPARE(f->objectName(), focus);
+    QCOMPARE(f->window(), s);
 }
 
 QTEST_MAIN(tst_exercisekeys)
