@@ -29,7 +29,9 @@ infocomp::infocomp() {
     for (int k = 1; k <= 11; ++k) {
         // The two entries that leave the page list stand apart below it.
         const double top = k <= 9 ? 11.9 + 6.2 * (k - 1) : 70.0 + 6.2 * (k - 10);
-        MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(), pct(3.8, top, 28.5, 4.6), 9.75);
+        // Wide enough for "BACK TO MAIN HELP MENU" on one line when it is lit
+        // (bold), still clear of the page beside the column.
+        MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(), pct(2.2, top, 31.2, 4.6), 9.75);
         l->setWordWrap(false);
         topics_[std::size_t(k)] = l;
         connect(l, &MenuLabel::hovered, this, [this, k] { Show(k); });

@@ -4,6 +4,8 @@
 // saved there as pictures to look at.
 #include "LookSupport.h"
 #include "WritingFixture.h"
+#include "core/MenuLabel.h"
+#include "writing/infocomp.h"
 #include "writing/leta09.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +21,18 @@ namespace {
 // Text boxes of every kind count; the filled plates behind captions do not,
 // and only captions that wrap must hold all their text.
 const LookRules kWritingRules{.anyScrollArea = true, .skipFilledLabels = true, .wrappedLabelsOnly = true};
+
+// What `font` needs to draw `text` inside `area` as the label lays it out.
+bool holds(const QFont& font, const QRect& area, int flags, const QString& text, QString* why) {
+    const QRect need = QFontMetrics(font).boundingRect(area, flags, text);
+    *why = QStringLiteral("\"%1\" needs %2x%3, has %4x%5")
+               .arg(text)
+               .arg(need.width())
+               .arg(need.height())
+               .arg(area.width())
+               .arg(area.height());
+    return need.width() <= area.width() && need.height() <= area.height();
+}
 }
 
 class WritingLookTest : public QObject {
@@ -33,6 +47,7 @@ private slots:
     void screens();
     void taskSheet();
     void letterSampleTaskShowsWhole();
+    void helpMenuCaptionsFit();
 };
 
 void WritingLookTest::screens_data() {
@@ -142,6 +157,39 @@ void WritingLookTest::letterSampleTaskShowsWhole() {
         QVERIFY2(last.bottom() <= task->viewport()->height(),
                  qPrintable(QStringLiteral("at %1: the instruction ends at %2, the box shows %3")
                                 .arg(size.width()).arg(last.bottom()).arg(task->viewport()->height())));
+    }
+}
+
+// Every entry of the writing help, "BACK TO MAIN HELP MENU" the widest,
+// fits its label lit (white, bold) and unlit, at the design size and twice it.
+void WritingLookTest::helpMenuCaptionsFit() {
+    Screens::registerScreen<infocomp>();
+    enterWriting(sampleDataDir());
+    S.Helptopic = 21;
+    Screen* s = Screens::get("infocomp");
+    QVERIFY(s);
+    s->showModeless();
+    for (const QSize size : {s->designSize(), s->designSize() * 2}) {
+        s->resize(size);
+        QCoreApplication::processEvents();
+        for (int k = 1; k <= 11; ++k) {
+            auto* label = s->findChild<MenuLabel*>(QStringLiteral("Label%1").arg(k));
+            QVERIFY(label);
+            hover(label);
+            QVERIFY(label->looksLit());
+            QFont unlit = label->font();
+            unlit.setBold(false);
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            for (const QFont& font : {label->font(), unlit}) {
+                QString why;
+                QVERIFY2(holds(font, label->contentsRect(), flags, label->text(), &why),
+                         qPrintable(QStringLiteral("at %1, %2 %3: %4")
+                                        .arg(size.width())
+                                        .arg(label->objectName(), font.bold() ? "lit" : "unlit", why)));
+            }
+        }
+        checkLayout(s, {}, kWritingRules);
+        shoot(s, QStringLiteral("infocomp-%1").arg(size.width()));
     }
 }
 
