@@ -12,7 +12,9 @@
 writetheleta::writetheleta() {
     txtInstruction = new QPlainTextEdit(this);
     prepareControl(txtInstruction, QStringLiteral("txtInstruction"));
-    txtInstruction->setGeometry(8, 38, 624, 68);
+    // Five lines of the 9-point text: the longest task, its note and the
+    // instruction after them show whole without scrolling.
+    txtInstruction->setGeometry(8, 38, 624, 84);
     txtInstruction->setReadOnly(true);
     txtInstruction->setFont(screenFont(9));
     lblPartAtitle = addLabel(QStringLiteral("lblPartAtitle"), QString(), QRect(8, 40, 10, 10));
@@ -20,8 +22,8 @@ writetheleta::writetheleta() {
     lblPartAtitle->hide();
     WebBrowser1 = new PageView(this);
     prepareControl(WebBrowser1, QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(8, 112, 302, 320);
-    addAnswerSide(QRect(318, 110, 314, 20), QRect(318, 132, 314, 232), QRect(318, 372, 180, 24),
+    WebBrowser1->setGeometry(8, 128, 302, 304);
+    addAnswerSide(QRect(318, 126, 314, 20), QRect(318, 148, 314, 216), QRect(318, 372, 180, 24),
                   QRect(500, 372, 132, 24));
     addButtonRow();
 }

@@ -5,11 +5,15 @@
 #include "LookSupport.h"
 #include "WritingFixture.h"
 #include "core/MenuLabel.h"
+#include "writing/WritingTestRoutes.h"
 #include "writing/infocomp.h"
 #include "writing/leta09.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <cmath>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -33,6 +37,23 @@ bool holds(const QFont& font, const QRect& area, int flags, const QString& text,
                .arg(area.height());
     return need.width() <= area.width() && need.height() <= area.height();
 }
+
+// The whole text of a read-only box shows without scrolling: measured as
+// the box wraps it, where its last character really lies, and with nothing
+// left to scroll to.
+bool showsWhole(QPlainTextEdit* box, QString* why) {
+    const int margin = int(std::ceil(box->document()->documentMargin()));
+    const QRect area = box->viewport()->rect().adjusted(margin, margin, -margin, -margin);
+    if (!holds(box->font(), area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, box->toPlainText(), why))
+        return false;
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    const int bottom = box->cursorRect(end).bottom();
+    *why = QStringLiteral("the last line ends at %1 of %2").arg(bottom).arg(box->viewport()->height());
+    if (bottom >= box->viewport()->height()) return false;
+    *why = QStringLiteral("the box scrolls by %1").arg(box->verticalScrollBar()->maximum());
+    return box->verticalScrollBar()->maximum() == 0;
+}
 }
 
 class WritingLookTest : public QObject {
@@ -48,6 +69,8 @@ private slots:
     void taskSheet();
     void letterSampleTaskShowsWhole();
     void helpMenuCaptionsFit();
+    void letterInstructionShowsWhole_data();
+    void letterInstructionShowsWhole();
 };
 
 void WritingLookTest::screens_data() {
@@ -191,6 +214,57 @@ void WritingLookTest::helpMenuCaptionsFit() {
         checkLayout(s, {}, kWritingRules);
         shoot(s, QStringLiteral("infocomp-%1").arg(size.width()));
     }
+}
+
+void WritingLookTest::letterInstructionShowsWhole_data() {
+    QTest::addColumn<bool>("test");
+    QTest::newRow("practice") << false;
+    QTest::newRow("test") << true;
+}
+
+// Every letter task of the bundled files, the heading with its note and the
+// instruction after them, shows whole in the letter editor's instruction box,
+// at the design size and at twice it.
+void WritingLookTest::letterInstructionShowsWhole() {
+    QFETCH(bool, test);
+    const QString data = sampleDataDir();
+    enterWriting(data);
+    chooseType(1, "leta");
+    if (test) {
+        S.Mode = 2;
+        S.Practice = false;
+        S.Testing = true;
+        QVERIFY(Getcompinstructions());
+    } else {
+        // The topic list reads the tasks as the student sees them.
+        Screens::get("letatitles");
+        Screens::destroy(Screens::find("letatitles"));
+    }
+    int tasks = 0;
+    for (int r = 1; r <= 10; ++r) {
+        if (S.Titles[std::size_t(r)].isEmpty()) continue;
+        ++tasks;
+        S.Recno = r;
+        S.Letterhtm = data + (test ? QStringLiteral("compx%1.htm") : QStringLiteral("leta%1.htm"))
+                                 .arg(r, 2, 10, QLatin1Char('0'));
+        Screen* s = Screens::get("writetheleta");
+        QVERIFY(s);
+        s->showModeless();
+        auto* box = s->findChild<QPlainTextEdit*>("txtInstruction");
+        QVERIFY(box);
+        for (const QSize size : {s->designSize(), s->designSize() * 2}) {
+            s->resize(size);
+            QCoreApplication::processEvents();
+            QString why;
+            QVERIFY2(showsWhole(box, &why),
+                     qPrintable(QStringLiteral("task %1 at %2: %3").arg(r).arg(size.width()).arg(why)));
+            checkLayout(s, {}, kWritingRules);
+            shoot(s, QStringLiteral("writetheleta-%1-task%2-%3").arg(QTest::currentDataTag()).arg(r).arg(size.width()));
+        }
+        Screens::destroy(s);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(tasks > 0);
 }
 
 QTEST_MAIN(WritingLookTest)
