@@ -13,6 +13,8 @@ public:
     virtual void revealModel() = 0;
     // The screen's own Continue and its caption hidden (the final score is up).
     virtual void hideContinue() = 0;
+    // The answer box takes the focus again (the student tries again).
+    virtual void focusAnswer() = 0;
     // Hidden, forgotten and deleted later.
     virtual void destroyScreen() = 0;
 };

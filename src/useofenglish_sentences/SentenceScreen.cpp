@@ -169,6 +169,10 @@ void SentenceScreen::Hidebuttons() {
 
 void SentenceScreen::Cleartextbox() { Text1->clear(); }
 
+void SentenceScreen::focusAnswer() {
+    if (Text1->isEnabled()) Text1->setFocus(Qt::OtherFocusReason);
+}
+
 void SentenceScreen::ShowQuestion() {
     const std::size_t q = question();
     Cleartextbox();

@@ -27,6 +27,7 @@ public:
     void ShowQuestion() override;
     void revealModel() override;
     void hideContinue() override;
+    void focusAnswer() override;
     void destroyScreen() override;
 
     void Docheck();      // uesc; uewb's Checkanswer

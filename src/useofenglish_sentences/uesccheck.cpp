@@ -121,7 +121,11 @@ void uesccheck::Seecorrect() {
     closeDialog();
 }
 
-void uesccheck::Tryagain() { closeDialog(); }
+void uesccheck::Tryagain() {
+    // Back to the answer, to be typed again.
+    if (SentencePracticeView* v = view()) v->focusAnswer();
+    closeDialog();
+}
 
 void uesccheck::Docontinue() {
     if (invalid_ || !right_) return;

@@ -350,8 +350,6 @@ void tst_exercisekeys::tryAgainFocusesFirstAnswer() {
     QVERIFY(QTest::qWaitForWindowActive(s));
     QWidget* f = QApplication::focusWidget();
     QVERIFY2(f, "no focus");
-    QEXPECT_FAIL("uesc", "the sentence verdict's Try again leaves the focus on Check answers", Abort);
-    QEXPECT_FAIL("uewb", "the sentence verdict's Try again leaves the focus on Check answers", Abort);
     QCOMPARE(f->objectName(), focus);
     QCOMPARE(f->window(), s);
 }
