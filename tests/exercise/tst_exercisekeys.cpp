@@ -14,6 +14,13 @@
 namespace {
 enum class Road { Practice, Test, Review };
 enum class Enter { Stays, Checks, NextItem, NextBox };
+
+// The widget that holds the focus once the window is active and its focus
+// has settled, as on the desktop; nullptr when it never becomes active.
+QWidget* settledFocus(QWidget* s) {
+    s->activateWindow();
+    return QTest::qWaitForWindowActive(s) ? QApplication::focusWidget() : nullptr;
+}
 }   // namespace
 Q_DECLARE_METATYPE(Road)
 Q_DECLARE_METATYPE(Enter)
@@ -122,10 +129,7 @@ void tst_exercisekeys::firstFocusAndEnter() {
     Screen* s = Screens::find(screen);
     QVERIFY2(s && s->isVisible(), qPrintable(screen));
     // As on the desktop, the window becomes active and its focus settles.
-    s->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s));
-
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = settledFocus(s);
     QVERIFY2(f, "no focus");
     QCOMPARE(f->objectName(), focus);
 
@@ -275,10 +279,7 @@ void tst_exercisekeys::writingFirstFocus() {
     }
     Screen* s = Screens::find(screen);
     QVERIFY2(s && s->isVisible(), qPrintable(screen));
-    s->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s));
-
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = settledFocus(s);
     QVERIFY2(f, "no focus");
     QCOMPARE(f->objectName(), focus);
     QCOMPARE(f->window(), s);
@@ -346,9 +347,7 @@ void tst_exercisekeys::tryAgainFocusesFirstAnswer() {
     QCOMPARE(driver.names, QStringList{checker});
     QVERIFY2(triedAgain, "Try again did not close the dialog");
 
-    s->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s));
-    QWidget* f = QApplication::focusWidget();
+    QWidget* f = settledFocus(s);
     QVERIFY2(f, "no focus");
     QCOMPARE(f->objectName(), focus);
     QCOMPARE(f->window(), s);
