@@ -125,6 +125,14 @@ void watchPresses() {
     qApp->installEventFilter(&keys);
 }
 
+// The window manager minimises, restores and stacks a window together with
+// the one it belongs to only for a window of the dialog type. Set while the
+// window is hidden: on a shown one Qt would make the window anew.
+void makeDialogWindow(QWidget* w) {
+    if (w->isHidden() && w->windowType() != Qt::Dialog)
+        w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 // Holders are never shown; the backdrop lies under everything.
 bool inFrontRow(const Screen* s) {
     return s && s->isVisible() && !s->testAttribute(Qt::WA_DontShowOnScreen)
@@ -396,17 +404,14 @@ void Screen::ownedByOpener() {
     const QList<Screen*> shown = frontOrder();
     for (auto it = shown.rbegin(); !opener && it != shown.rend(); ++it)
         if (*it != this && !(*it)->isMinimized()) opener = *it;
-    // The window manager minimises, restores and stacks the two together, but
-    // only for a window of the dialog type.
-    if (isHidden() && windowType() != Qt::Dialog) setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    makeDialogWindow(this);
     create();
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
 
 void Screen::setBelongsToOpener(bool belongs) {
     belongsToOpener_ = belongs;
-    if (belongs && isHidden() && windowType() != Qt::Dialog)
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (belongs) makeDialogWindow(this);
 }
 
 namespace {
