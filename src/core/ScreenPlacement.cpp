@@ -1,5 +1,6 @@
 #include "ScreenPlacement.h"
 #include "Screen.h"
+#include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -35,25 +36,9 @@ QRect desktop(const Screen* s) {
     return QRect(0, 0, 1024, 768);
 }
 
-QMargins frameOf(const QWidget* w) {
-    const QRect f = w->frameGeometry(), g = w->geometry();
-    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
-// Moves `s` so that its inside's top left lies at `inside`. A window not yet
-// created is moved by its frame, which the window manager gives it on the
-// first show: `frame` is the one it gave the screens before. A created window
-// is moved by its inside as long as it has never had a frame, by its frame
-// once it has (the frame Qt knows then).
-void moveInside(Screen* s, QPoint inside, const QMargins& frame) {
-    if (s->testAttribute(Qt::WA_WState_Created)) s->move(inside - (s->geometry().topLeft() - s->pos()));
-    else s->move(inside - QPoint(frame.left(), frame.top()));
-}
-
-// Moves the inside of `s` so that its centre lies on `centre`.
-void centreOn(Screen* s, QPoint centre, const QMargins& frame) {
-    moveInside(s, centre - QPoint(s->width() / 2, s->height() / 2), frame);
-}
+using WindowPlacement::centreOn;
+using WindowPlacement::frameOf;
+using WindowPlacement::moveInside;
 }
 
 namespace ScreenPlacement {

@@ -1,4 +1,5 @@
 #include "FileDialogSavePrompt.h"
+#include "WindowPlacement.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -37,6 +38,12 @@ QString FileDialogSavePrompt::ask(QWidget* parent, const QString& suggestedName)
     // Watched, not owned: the dialog is a child of parent, and a parent
     // destroyed while the dialog is up takes the dialog with it.
     QPointer<QFileDialog> dialog = makeDialog(parent, suggestedName).release();
+    // Centred over the screen that asks, as the program's own dialogs are:
+    // Qt's own centring misses by the window manager's title bar.
+    if (parent) {
+        dialog->adjustSize();
+        WindowPlacement::centreOver(dialog, parent->window());
+    }
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog) return QString();
     const QStringList chosen = accepted ? dialog->selectedFiles() : QStringList();

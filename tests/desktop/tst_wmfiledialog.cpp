@@ -94,6 +94,11 @@ private slots:
             QVERIFY2(dialog, "Save brought up no file dialog");
             const WId d = windowOf(dialog);
             QVERIFY(waitUntil([&] { return mappedOnTop(d); }));
+            // It stands centred over the screen it belongs to, as X has them.
+            const QPoint mid = insideGeometry(d).center(), under = insideGeometry(openerWindow).center();
+            QVERIFY2(qAbs(mid.x() - under.x()) <= 2 && qAbs(mid.y() - under.y()) <= 2,
+                     qPrintable(QStringLiteral("dialog centre %1,%2 over %3,%4")
+                                    .arg(mid.x()).arg(mid.y()).arg(under.x()).arg(under.y())));
             shoot("filedialog-" + road);
             minimiseThen(dialog, "a click on " + opener, [&] { clickOnWindow(openerWindow, opener); });
             if (QTest::currentTestFailed()) return;
