@@ -6,6 +6,7 @@
 #include "LookSupport.h"
 #include "TestSupport.h"
 #include "DataFiles.h"
+#include "../useofenglish_sentences/SentenceFixture.h"
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
 #include "core/Screen.h"
@@ -217,14 +218,8 @@ QString longestField(const QString& source, const QString& field) {
 // give each label: the first sentence, the gapped second sentence with its
 // word, and the model answer.
 void sentenceSeries(int extype) {
-    writeStartValues(sampleDataDir());
     const QString chooser = extype == 10 ? QStringLiteral("uewbchoice") : QStringLiteral("uescchoice");
-    S.Mode = 1;
-    S.Practice = true;
-    S.Testing = false;
-    S.Extype = extype;
-    S.Paper = 3;
-    Choosefile(extype);
+    sentencefixture::enterChooser(extype, sampleDataDir());
     Screen* c = Screens::get(chooser);
     c->showModeless();
     click(c->findChild<QWidget*>("Label1"));

@@ -327,18 +327,7 @@ private slots:
     void messageStaysAboveItsScreen() {
         FixtureDir dir;
         dir.copyFrom(sampleDataDir(), {"pracueec.dat"});
-        QFile f(dir.path() + "pracueec.dat");
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        // The first record's file name (right after its identifier) emptied.
-        const int at = bytes.indexOf("ueec");
-        QVERIFY(at > 0);
-        int end = at;
-        while (end < bytes.size() && bytes[end] != ' ') ++end;
-        bytes.replace(at, end - at, QByteArray(end - at, ' '));
-        f.seek(0);
-        f.write(bytes);
-        f.close();
+        QVERIFY(blankFirstFileName(dir.path() + "pracueec.dat"));
         session.end();
         session.begin();
         startTrainerIn(dir.path());

@@ -100,14 +100,7 @@ private slots:
     void noFileNameMessageAboveItsExercise() {
         FixtureDir dir;
         dir.copyFrom(sampleDataDir());
-        QFile f(dir.path() + "pracueec.dat");
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QByteArray bytes = f.readAll();
-        // The first record's text-file field (after its six-byte identifier) blank.
-        bytes.replace(6, 20, QByteArray(20, ' '));
-        f.seek(0);
-        f.write(bytes);
-        f.close();
+        QVERIFY(blankFirstFileName(dir.path() + "pracueec.dat"));
         session.end();
         session.begin();
         startTrainerIn(dir.path());

@@ -151,6 +151,19 @@ void startTrainerIn(const QString& dir) {
     startSystem();
 }
 
+bool blankFirstFileName(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    // The name starts with the exercise type's letters, right after the identifier.
+    const int at = bytes.indexOf("ueec");
+    if (at <= 0) return false;
+    int end = at;
+    while (end < bytes.size() && bytes[end] != ' ') ++end;
+    bytes.replace(at, end - at, QByteArray(end - at, ' '));
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
 void chooseTestPaper(int paper, int test) {
     click(child("Intro", "lblTest"));
     click(child("Examtype", QStringLiteral("Label%1").arg(paper)));
