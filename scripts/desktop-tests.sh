@@ -4,12 +4,23 @@
 # maximising, placement and focus as a real window manager handles them.
 # Picks a free display number from :90 upward, so that runs side by side
 # never share one, and always stops the X server and the window manager.
-# Where no X server can be started, says so and skips (exit 0).
+# Where a tool is missing or no X server can be started, says so and skips
+# (exit 0); under CI (CI=true) the same is a failure, so that a green CI run
+# always ran the desktop group.
 # Usage: scripts/desktop-tests.sh [extra ctest arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-skip() { echo "Desktop tests skipped: $*"; exit 0; }
+skip() {
+  case "${CI:-}" in
+    true | TRUE | True | 1)
+      echo "Desktop tests cannot run under CI: $*" >&2
+      exit 1
+      ;;
+  esac
+  echo "Desktop tests skipped: $*"
+  exit 0
+}
 for tool in Xvfb openbox xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh test installs it)"
 done
