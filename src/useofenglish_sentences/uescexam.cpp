@@ -32,6 +32,7 @@ uescexam::uescexam()
     : ExerciseScreen(8, FrameOptions{QStringLiteral("NO QUESTION"), false, false}) {
     lblInstruction->setGeometry(8, 60, 624, 40);
     lblDot1 = addLabel(QStringLiteral("lblDot1"), QString(), QRect(8, 102, 624, 14), 9.75, true, 0xDEBFA9);
+    lblDot1->setWordWrap(false);   // a rule of one line, cut at the label's edge
     Label1 = addLabel(QStringLiteral("Label1"), QString(), QRect(24, 122, 592, 52), 11.25, true, white,
                       Qt::AlignLeft | Qt::AlignTop);
     Label2 = addLabel(QStringLiteral("Label2"), QString(), QRect(24, 180, 592, 52), 11.25, false, white,
@@ -49,6 +50,7 @@ uescexam::uescexam()
     lblAnswer = addLabel(QStringLiteral("lblAnswer"), QString(), QRect(210, 286, 400, 28), 11.25, true, paleYellow);
     lblAnswer->setToolTip(QStringLiteral(" One correct answer is given. There may be alternatives. "));
     lblDot2 = addLabel(QStringLiteral("lblDot2"), QString(), QRect(8, 324, 624, 14), 9.75, true, 0xDEBFA9);
+    lblDot2->setWordWrap(false);
     lblQnumber = addLabel(QStringLiteral("lblQnumber"), QString(), QRect(24, 346, 200, 24), 10.5, true, white);
     addScoreLine(QRect(230, 346, 210, 24));
     Image4->hide();
@@ -71,8 +73,11 @@ uescexam::uescexam()
     }
     // The time balloon opens beside the Time button, its tail pointing left
     // at it; Time stands far enough from Exit for the balloon to fit between.
-    imgTimeballoon->setGeometry(378, 372, 179, 89);
-    lblShowtime->setGeometry(410, 390, 129, 33);
+    // Its text, in the Writing clock's size, takes the width of the balloon's
+    // body: each line reads whole, three-digit minutes included.
+    imgTimeballoon->setGeometry(378, 372, 181, 89);
+    lblShowtime->setGeometry(396, 385, 154, 48);
+    lblShowtime->setFont(screenFont(9, true));
     Previousq->installEventFilter(this);
     Image2->installEventFilter(this);
     connect(Previousq, &PictureButton::mouseUp, this, &uescexam::Previousquestion);

@@ -135,10 +135,10 @@ void checkTextFits(Screen* s, const QString& what) {
         static const QRegularExpression rule(QStringLiteral(u"^[\u00B7. ]+$"));
         if (!l->wordWrap() && rule.match(l->text()).hasMatch()) continue;
         if (const QString f = fitsIn(l, l->font()); !f.isEmpty()) faults << f;
-        // The clock's balloon holds its two lines as they are: a third would
-        // run out of the balloon's picture.
-        if (l->objectName() == QLatin1String("lblShowtime") &&
-            lineCount(l, l->font()) > l->text().count('\n') + 1)
+        // A balloon holds its lines as they are: one more would run out of
+        // the balloon's picture.
+        static const QStringList balloons = {"lblShowtime", "lblTimeballoon", "lblWordballoon"};
+        if (balloons.contains(l->objectName()) && lineCount(l, l->font()) > l->text().count('\n') + 1)
             faults << QStringLiteral("%1 wraps \"%2\"").arg(l->objectName(), l->text());
         if (!lit.contains(l)) continue;
         const auto [unlit, lighted] = looksOf(l, lit.value(l));
@@ -184,15 +184,38 @@ void longestLetterTask(bool test) {
     S.Titlenotes[10] = rec.value("Note") + " ";
 }
 
+// The widest minutes a clock's balloon shows: three digits either side of
+// zero (a test left running for hours).
+void longestClock() {
+    S.Timingon = true;
+    S.Spent = 999;
+    S.Remaining = -999;
+}
+
 // A Use of English section of a test with the clock's balloon open.
 void ueTest(int extype, const QString& source, const QString& id) {
     writeStartValues(sampleDataDir());
     enterTestAt(extype, sampleDataDir(), recnoOf(source, id), id.mid(1));
-    S.Timingon = true;
-    S.Spent = 88;
-    S.Remaining = 88;
+    longestClock();
 }
 void openBalloon(Screen* s) { click(s->findChild<QWidget*>("imgTime")); }
+
+// A Writing test Part with an answer of six-figure length counted and the
+// clock's balloon open beside the word balloon.
+void writingTestPart(bool letter) {
+    longestLetterTask(true);
+    S.Comptask = letter ? 1 : 2;
+    S.Comprtf = S.Datadir + "compx01b.rtf";
+    longestClock();
+    QString answer;
+    for (int line = 0; line < 12000; ++line) answer += QStringLiteral("one two three four five six seven eight nine ten\r\n");
+    S.Lettertext = S.Comptext = answer;
+}
+void openBothBalloons(Screen* s) {
+    click(s->findChild<QWidget*>("imgCountwords"));
+    click(s->findChild<QWidget*>("imgTime"));
+    QVERIFY(s->findChild<QWidget*>("lblWordballoon")->isVisible() && s->findChild<QWidget*>("lblTimeballoon")->isVisible());
+}
 
 void markedCloze(int right) {
     writeStartValues(sampleDataDir());
@@ -213,17 +236,10 @@ QString longestField(const QString& source, const QString& field) {
     return best;
 }
 
-// A sentence exercise reached from its chooser (level 1, exercise 1); every
-// question of the series then holds the longest texts the bundled questions
-// give each label: the first sentence, the gapped second sentence with its
-// word, and the model answer.
-void sentenceSeries(int extype) {
-    const QString chooser = extype == 10 ? QStringLiteral("uewbchoice") : QStringLiteral("uescchoice");
-    sentencefixture::enterChooser(extype, sampleDataDir());
-    Screen* c = Screens::get(chooser);
-    c->showModeless();
-    click(c->findChild<QWidget*>("Label1"));
-    click(c->findChild<QWidget*>("lblEx1"));
+// Every question of the sentence series holds the longest texts the bundled
+// questions give each label: the first sentence, the gapped second sentence
+// with its word, and the model answer.
+void longestSentences(int extype) {
     const QString source = extype == 10 ? QStringLiteral("pracuewb") : QStringLiteral("pracuesc");
     const auto [gapped, _] = longestRecord(
         source, [](const Fields&) { return true; },
@@ -238,6 +254,34 @@ void sentenceSeries(int extype) {
         S.Itemanswer1[q] = answer;
         S.Typedanswer[q] = S.Youranswer[q] = answer;
     }
+}
+
+// A sentence exercise reached from its chooser (level 1, exercise 1), its
+// questions holding the longest texts.
+void sentenceSeries(int extype) {
+    const QString chooser = extype == 10 ? QStringLiteral("uewbchoice") : QStringLiteral("uescchoice");
+    sentencefixture::enterChooser(extype, sampleDataDir());
+    Screen* c = Screens::get(chooser);
+    c->showModeless();
+    click(c->findChild<QWidget*>("Label1"));
+    click(c->findChild<QWidget*>("lblEx1"));
+    longestSentences(extype);
+}
+
+// The sentence section of a Use of English test, every item holding the
+// longest texts of the bundled questions, the clock at its widest.
+void sentenceTest() {
+    writeStartValues(sampleDataDir());
+    S.Mode = 2;
+    S.Testing = true;
+    S.Practice = false;
+    S.Paper = 3;
+    S.Extype = 8;
+    longestSentences(8);
+    S.Level = QStringLiteral("10");
+    S.Numquestions = 10;
+    S.Recno = 1;
+    longestClock();
 }
 
 // The sentence exercise shows its question again with the texts above, and,
@@ -292,6 +336,9 @@ const QList<std::pair<QString, Row>>& rows() {
         {"Examtype", {"Examtype", [] { S.Mode = 2; }}},
         {"Examnumber", {"Examnumber", [] { S.Mode = 2; S.Paper = 3; }}},
         {"Examsave", {"Examsave", [] { S.Mode = 2; S.Paper = 2; S.Level = "10"; }}},
+        {"writetheleta test", {"writetheleta", [] { writingTestPart(true); }, openBothBalloons}},
+        {"writethecomp test", {"writethecomp", [] { writingTestPart(false); }, openBothBalloons}},
+        {"uescexam", {"uescexam", [] { sentenceTest(); }, openBalloon}},
         {"showleta practice", {"showleta", [] { longestLetterTask(false); }}},
         {"showleta test", {"showleta", [] { longestLetterTask(true); }}},
         {"writethecomp practice",
