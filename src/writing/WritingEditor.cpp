@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 WritingEditor::WritingEditor() : RoadKeeper(Kind::Exercise) {
     keepRoad();   // a practice editor closes when test papers start
@@ -142,6 +143,8 @@ void WritingEditor::setAnswerBox(const QString& shared) {
     // Filling the box is no change of the answer: nothing to save yet.
     const QSignalBlocker block(Text2);
     Text2->setPlainText(toBoxBreaks(shared));
+    // The student goes on where the text stopped, not in front of it.
+    Text2->moveCursor(QTextCursor::End);
 }
 
 void WritingEditor::setBox(QLineEdit* box, const QString& text) {

@@ -1,5 +1,6 @@
 // The Writing editors under a real window manager: the first words the
-// student types land in the answer box, and closing the main menu's window
+// student types land in the answer box, typing goes on where it stopped when
+// the student comes back to a test Part, and closing the main menu's window
 // never ends the program while an editor holds unsaved text.
 #include "DesktopSupport.h"
 #include "TestSupport.h"
@@ -90,6 +91,21 @@ private slots:
                                 .arg(box, boxText(editor, box),
                                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")));
         shoot("editors-typed-" + editor);
+    }
+
+    // Back in a test Part that holds text, the words typed follow the old ones.
+    void typingGoesOnAfterComingBack() {
+        const Road part1 = {{"Intro", "lblTest"}, {"Examtype", "Label2"}, {"Examnumber", "Label1"},
+                            {"Examsection", "Label2"}, {"showleta", "imgWritenow"}};
+        QVERIFY(follow(part1));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        type(QStringLiteral("Dear Sir"));
+        QVERIFY(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir"); }));
+        QVERIFY(follow({{"writetheleta", "Quit"}, {"Examsection", "Label2"}}));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        type(QStringLiteral(" or Madam"));
+        QVERIFY2(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir or Madam"); }, 3000),
+                 qPrintable(boxText("writetheleta", "Text2")));
     }
 
     // The main menu's window closed by the window manager while the letter

@@ -57,6 +57,7 @@ private slots:
     }
 
     void wholeTestThroughTheMenus();
+    void typingGoesOnWhereItStopped();
     void saveAndPrintFailures();
     void neverOpenedPartSavesAnEmptyHeading();
     void testTasksFromTheFile_data();
@@ -195,6 +196,32 @@ void WritingTestRoutesTest::wholeTestThroughTheMenus() {
     click(child("Examsave", "Quit"));
     QVERIFY(!Screens::find("Examsave"));
     QVERIFY(screenVisible("Examsection"));
+}
+
+// Back in a Part that holds text, the next words typed follow the old ones,
+// in the box and in what is kept for the save.
+void WritingTestRoutesTest::typingGoesOnWhereItStopped() {
+    writeTasks(1);
+    startWritingTest(1);
+    click(child("Examsection", "Label2"));
+    click(child("showleta", "imgWritenow"));
+    typeAnswer("writetheleta", {"Dear Sir or Madam,"});
+    click(child("writetheleta", "Quit"));
+    click(child("Examsection", "Label4"));
+    click(child("seecomptitlex", "Writenow"));
+    typeAnswer("writethecomp", {"My story"});
+    click(child("writethecomp", "Quit"));
+
+    click(child("Examsection", "Label2"));
+    QVERIFY(screenVisible("writetheleta"));
+    typeAnswer("writetheleta", {"", "I am writing"});
+    click(child("writetheleta", "Quit"));
+    click(child("Examsection", "Label4"));
+    QVERIFY(screenVisible("writethecomp"));
+    typeAnswer("writethecomp", {"", "The end"});
+    click(child("writethecomp", "Quit"));
+    QCOMPARE(S.Lettertext, QString("Dear Sir or Madam,\r\nI am writing"));
+    QCOMPARE(S.Comptext, QString("My story\r\nThe end"));
 }
 
 void WritingTestRoutesTest::saveAndPrintFailures() {
