@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 
 HelpScreen::HelpScreen() {
@@ -46,9 +47,13 @@ void HelpScreen::addPrintAndClose(double buttonTop, double captionTop, std::uint
 void HelpScreen::showPage(const QString& stem) {
     S.Helptxtfile = S.Dir0 + stem + QStringLiteral(".txt");
     Closefile();
-    if (!RichTextBox1->LoadFile(S.Dir0 + stem + QStringLiteral(".rtf"))) {
+    const QString page = S.Dir0 + stem + QStringLiteral(".rtf");
+    if (!RichTextBox1->LoadFile(page)) {
         beep();
-        RichTextBox1->setPlainText(QStringLiteral("ERROR - File not found"));
+        // A page that is there but refused (too large, unreadable, or shaped
+        // so that it cannot be laid out) is not a missing one.
+        RichTextBox1->setPlainText(QFileInfo(page).isFile() ? QStringLiteral("ERROR - File cannot be shown")
+                                                             : QStringLiteral("ERROR - File not found"));
         setCursor(Qt::ArrowCursor);
     }
 }

@@ -39,7 +39,8 @@ protected:
     // left for the screen to connect.
     void addPrintAndClose(double buttonTop, double captionTop, std::uint32_t captionColor);
     // Loads the page stem & ".rtf" and names its twin in Helptxtfile; a page
-    // that cannot be read beeps and says so in the box.
+    // that cannot be shown beeps and says in the box whether it is missing
+    // or there but refused.
     void showPage(const QString& stem);
     void Quit_MouseUp();
 

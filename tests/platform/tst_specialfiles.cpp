@@ -151,7 +151,9 @@ private slots:
             Screens::get("info")->showModeless();
             if (role == "help page") {
                 QCOMPARE(f.beeper->count, 1);
-                QCOMPARE(childAs<RichTextBox>("info", "RichTextBox1")->toPlainText(), QString("ERROR - File not found"));
+                // A plain file too large is there, only refused; the others are no file at all.
+                QCOMPARE(childAs<RichTextBox>("info", "RichTextBox1")->toPlainText(),
+                         QString(kind == "past the page bound" ? "ERROR - File cannot be shown" : "ERROR - File not found"));
             } else {
                 QCOMPARE(f.beeper->count, 0);
                 click(child("info", "Printing"));

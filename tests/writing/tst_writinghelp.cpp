@@ -6,6 +6,7 @@
 #include "core/Colors.h"
 #include "core/Intro.h"
 #include "core/startup.h"
+#include "platform/LayoutCheck.h"
 #include "platform/RichTextBox.h"
 #include "writing/SampleComments.h"
 #include "writing/compsamples.h"
@@ -75,7 +76,8 @@ private slots:
     void agreement();
     void teacherComments();
     void unknownKeyHasNoMarkAndNoSound();
-    void missingPage();
+    void pageNotShown_data();
+    void pageNotShown();
     void printFailures_data();
     void printFailures();
     void missingSample_data();
@@ -392,18 +394,43 @@ void WritingHelpTest::unknownKeyHasNoMarkAndNoSound() {
     for (const char* m : {"imgTick1", "lblTick2", "imgTick3"}) QVERIFY(!shown("compsamples", m));
 }
 
-void WritingHelpTest::missingPage() {
-    QFile::remove(dir->path() + "helprep.rtf");
+// A page that is not there, and one that is there but cannot be shown, on
+// both help screens: a beep, a message that says which, and the screen stays
+// usable.
+void WritingHelpTest::pageNotShown_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<bool>("there");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("next");        // a topic whose page shows
+    QTest::addColumn<QString>("nextPage");
+    const QString missing = QStringLiteral("ERROR - File not found"), refused = QStringLiteral("ERROR - File cannot be shown");
+    QTest::newRow("writing help, missing") << "infocomp" << 25 << "helprep" << false << missing << "Label3" << "Page helpnar.";
+    QTest::newRow("writing help, refused") << "infocomp" << 25 << "helprep" << true << refused << "Label3" << "Page helpnar.";
+    QTest::newRow("general help, missing") << "info" << 2 << "helprcmc" << false << missing << "Label11" << "General page.";
+    QTest::newRow("general help, refused") << "info" << 2 << "helprcmc" << true << refused << "Label11" << "General page.";
+}
+
+void WritingHelpTest::pageNotShown() {
+    QFETCH(QString, screen);
+    QFETCH(int, topic);
+    QFETCH(QString, stem);
+    QFETCH(bool, there);
+    QFETCH(QString, message);
+    QFETCH(QString, next);
+    QFETCH(QString, nextPage);
+    QFile::remove(dir->path() + stem + ".rtf");
+    // A line longer than any page may hold unbroken: the box refuses it.
+    if (there) dir->write(stem + ".rtf", "{\\rtf1 " + QByteArray(LayoutCheck::kMaxUnbrokenChars + 1, 'x') + "}");
     writeStartValues(dir->path());
-    S.Helptopic = 25;
-    Screens::get("infocomp")->showModeless();
+    S.Helptopic = topic;
+    Screens::get(screen)->showModeless();
     QCOMPARE(fakes->beeper->count, 1);
-    QCOMPARE(page("infocomp"), QString("ERROR - File not found"));
-    QCOMPARE(S.Helpname, QString("helprep"));
-    // Still usable.
-    click(child("infocomp", "Label3"));
-    QVERIFY(page("infocomp").contains("Page helpnar."));
-    QCOMPARE(text("infocomp", "lblCurrent"), QString("Narrative"));
+    QCOMPARE(page(screen), message);
+    QCOMPARE(S.Helpname, stem);
+    click(child(screen, next));
+    QVERIFY(page(screen).contains(nextPage));
 }
 
 void WritingHelpTest::printFailures_data() {
