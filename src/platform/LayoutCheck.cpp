@@ -125,7 +125,7 @@ double frameWidth(const QTextBlock& b, bool framed) {
             width -= p.left + p.right;
         }
     }
-    return width;
+    return std::isfinite(width) ? width : 0;   // a width written as no number: as narrow as can be
 }
 
 // Lines the block's text takes at `width` pixels a line, filled between the
