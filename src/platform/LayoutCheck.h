@@ -16,11 +16,14 @@ public:
 
     static constexpr int kMaxParagraphChars = 8 * 1024;
     static constexpr int kMaxUnbrokenChars = 256;   // Qt wraps a longer stretch anywhere, at a cost that grows with its square
-    static constexpr double kMaxLengthPixels = 4096;   // any one margin, spacing, indent, line height, border or picture side
+    // Any one margin, spacing, indent, line height, border, padding, or side
+    // of a picture as shown or as stored.
+    static constexpr double kMaxLengthPixels = 4096;
     static constexpr double kMaxFontPixels = 600;   // the largest size the rich-text reader gives is 400 points
     static constexpr double kMaxHeightPixels = 1000000;   // estimated whole height; Qt hangs past about 8 million
     static constexpr int kMaxFonts = 64;   // font families named in the text
     static constexpr int kMaxFormatRuns = 20000;   // changes of format inside paragraphs
-    // The narrowest box a text is shown in, for the height estimate.
-    static constexpr double kNarrowestPixels = 300;
+    // The narrowest box a text is shown in, for the height estimate: a text
+    // is estimated as tall as it wraps there.
+    static constexpr double kNarrowestPixels = 249;
 };

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QUrl>
@@ -11,6 +14,7 @@
 #include "LayoutCheck.h"
 #include "SafeFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -161,6 +165,9 @@ void PageView::Navigate(const QString& path) {
     folder_ = info.absoluteDir().canonicalPath();
     pageFile_ = info.canonicalFilePath();
     pageText_ = decodePage(bytes);
+    linked_.clear();
+    linkRefused_ = false;
+    styleBytes_ = 0;
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     base_ = url;
     // Parsed apart first, with its style and pictures as the view would get
@@ -170,8 +177,9 @@ void PageView::Navigate(const QString& path) {
         parsed.setDefaultFont(document()->defaultFont());
         parsed.setDocumentMargin(document()->documentMargin());
         parsed.setBaseUrl(url);
-        parsed.setHtml(pageText_);
-        if (!LayoutCheck::fits(parsed)) {
+        parsed.setHtml(pageText_);   // reads the stylesheets and background pictures
+        // The check reads every picture shown; a linked file past its bound refuses the page.
+        if (!LayoutCheck::fits(parsed) || linkRefused_) {
             showMissing();
             return;
         }
@@ -225,10 +233,56 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     // An empty answer, not a null one: the document would otherwise look
     // the name up on disk by itself.
     const QString file = localFileFor(name);
-    if (type == QTextDocument::HtmlResource && !file.isEmpty() && file == pageFile_) return pageText_;
-    QByteArray bytes;
-    if (file.isEmpty() || !SafeFile::readAll(file, bytes)) return QByteArray();
+    if (type == QTextDocument::HtmlResource && !file.isEmpty() && file == pageFile_) {
+        styleBytes_ = 0;   // the view reads the page again, stylesheets and all
+        return pageText_;
+    }
     // Another page is only ever shown through Navigate, which checks it.
-    if (type == QTextDocument::HtmlResource) return QByteArray();
+    if (file.isEmpty() || type == QTextDocument::HtmlResource) return QByteArray();
+    const QPair<int, QString> key(type, file);
+    auto it = linked_.constFind(key);
+    if (it == linked_.cend())
+        it = linked_.insert(key, type == QTextDocument::ImageResource ? readPicture(file) : readStyle(file));
+    // Qt reads a stylesheet anew under each address that names it.
+    if (type == QTextDocument::StyleSheetResource) {
+        styleBytes_ += it->toByteArray().size();
+        if (styleBytes_ > kMaxPageBytes) {
+            linkRefused_ = true;
+            return QByteArray();
+        }
+    }
+    return *it;
+}
+
+QVariant PageView::readPicture(const QString& file) {
+    if (QFileInfo(file).size() > SafeFile::kMaxDataBytes) {
+        linkRefused_ = true;
+        return QByteArray();
+    }
+    QFile in;
+    if (!SafeFile::open(in, file)) return QByteArray();
+    QImageReader reader(&in);
+    // The size from the header, before anything is decoded: a picture too
+    // large to lay out is never decoded.
+    if (const QSize size = reader.size();
+        size.isValid() && std::max(size.width(), size.height()) > LayoutCheck::kMaxLengthPixels) {
+        linkRefused_ = true;
+        return QByteArray();
+    }
+    // Decoded once for the page; every address naming the file shares it.
+    if (QImage image; reader.read(&image)) return QPixmap::fromImage(std::move(image));
+    // Not a picture Qt reads: its bytes, as the document would have them.
+    QByteArray bytes;
+    SafeFile::readAll(file, bytes);
+    return bytes;
+}
+
+QVariant PageView::readStyle(const QString& file) {
+    // A stylesheet is parsed with the page, at the same cost: the page's bound.
+    QByteArray bytes;
+    if (!SafeFile::readAll(file, bytes, kMaxPageBytes)) {
+        if (QFileInfo(file).size() > kMaxPageBytes) linkRefused_ = true;
+        return QByteArray();
+    }
     return bytes;
 }
