@@ -46,8 +46,7 @@ void bringTestForward(const Screen* menu) {
 bool refusedForUnsavedWork(int mode) {
     Screen* work = Roads::unsavedOnOtherModes(mode);
     if (!work) return false;
-    beep();
-    work->showModeless();
+    Roads::refuse(work);
     return true;
 }
 
@@ -278,8 +277,7 @@ void Intro::closeEvent(QCloseEvent* e) {
         return;
     }
     if (Screen* work = Roads::unsavedWork()) {
-        beep();
-        work->showModeless();
+        Roads::refuse(work);
         return;
     }
     e->accept();

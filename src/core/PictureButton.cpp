@@ -128,8 +128,9 @@ void PictureButton::mousePressEvent(QMouseEvent* e) {
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
     // The first press of the pair went elsewhere: the click that put this
-    // button here was not meant for it.
-    if (!PressOrigin::continuesOn(this, e)) {
+    // button here was not meant for it. On a stepping button the pair is
+    // one click, already made.
+    if (oneClick_ || !PressOrigin::continuesOn(this, e)) {
         strayRelease_ = true;
         return;
     }

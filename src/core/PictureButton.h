@@ -38,6 +38,10 @@ public:
     // Runs the button's action, as a click would.
     void click();
 
+    // A double-click counts as one click: for buttons that step through
+    // items, where the second press would pass one by.
+    void setOneClickPerDoubleClick(bool on) { oneClick_ = on; }
+
     // The focus ring, shown while the button has the focus.
     void showFocusRing();
     bool showsFocusRing() const { return hasFocus() && ring_; }
@@ -78,4 +82,5 @@ private:
     Look look_ = Normal;
     bool ring_ = false;      // the focus came from the keyboard
     bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
+    bool oneClick_ = false;       // the second press of a double-click is no click
 };

@@ -155,6 +155,9 @@ void Practype::Gotoprac() {
 }
 
 void Practype::Quit_MouseUp() {
+    // The menus and choosers opened from here close with it (no type is
+    // kept): none stays behind the main menu. Exercises and editors stay.
+    Roads::leaveOtherTypes(0, this);
     Screens::destroy(this);
     if (Intro* menu = Screens::existing<Intro>()) menu->showModeless();
 }

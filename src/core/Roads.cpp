@@ -2,6 +2,7 @@
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
+#include "platform/Services.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -82,6 +83,11 @@ Screen* Roads::unsavedOnOtherModes(int mode) {
 }
 
 Screen* Roads::unsavedWork() { return unsavedOnOtherModes(0); }
+
+void Roads::refuse(Screen* work) {
+    beep();
+    if (work) work->showModeless();
+}
 
 void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
     closeWhere([extype, except](const RoadKeeper& k) {

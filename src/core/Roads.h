@@ -68,6 +68,10 @@ void leaveOtherModes(int mode);
 Screen* unsavedOnOtherModes(int mode);
 // A screen, on any road, that holds work the student has not saved.
 Screen* unsavedWork();
+// A choice refused because `work` holds the student (unsaved text, a running
+// test): a beep, and that screen comes forward, restored if minimised, with
+// what it opened above it.
+void refuse(Screen* work);
 // Closes the practice menus and choosers kept on another exercise type than
 // `extype`; `except` (the type menu itself) stays.
 void leaveOtherTypes(int extype, const RoadKeeper* except);

@@ -80,6 +80,10 @@ uescexam::uescexam()
     lblShowtime->setFont(screenFont(9, true));
     Previousq->installEventFilter(this);
     Image2->installEventFilter(this);
+    // The arrows stay where they are when the question changes: the second
+    // press of a double-click would move on a second question.
+    Previousq->setOneClickPerDoubleClick(true);
+    Image2->setOneClickPerDoubleClick(true);
     connect(Previousq, &PictureButton::mouseUp, this, &uescexam::Previousquestion);
     connect(Image2, &PictureButton::mouseUp, this, &uescexam::Nextquestion);
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);

@@ -102,6 +102,7 @@ void WritingEditor::addButtonRow() {
 }
 
 void WritingEditor::Form_Load() {
+    task_ = taskNow();
     InicializarMatriz();
     Buttonsoff();
     headingPictures(QStringLiteral("Logosmall"));
@@ -244,6 +245,30 @@ void WritingEditor::showEvent(QShowEvent* e) {
     // minimised keeps the focus it had.
     if (!e->spontaneous())
         if (QWidget* box = firstAnswerBox(); box && box->isVisibleTo(this)) box->setFocus(Qt::OtherFocusReason);
+}
+
+QString WritingEditor::taskNow() {
+    return QStringList{QString::number(S.Mode), S.Comptype, QString::number(S.Recno), tableEntry(S.Titles, S.Recno),
+                       tableEntry(S.Titlenotes, S.Recno)}
+        .join(QChar(0x1F));
+}
+
+bool WritingEditor::openOnTask(const QString& name, const std::function<void()>& leaving) {
+    // An editor shows the task it was opened on, never another one: the one
+    // still open gives way, or the student keeps it.
+    auto* open = qobject_cast<WritingEditor*>(Screens::find(name));
+    if (open && open->task_ != taskNow()) {
+        if (open->holdsUnsavedWork()) {
+            Roads::refuse(open);
+            return false;
+        }
+        open->closeEditor();
+        open = nullptr;
+    }
+    if (leaving) leaving();
+    if (open) open->showModeless();
+    else if (Screen* editor = Screens::get(name)) editor->showModeless();
+    return true;
 }
 
 void WritingEditor::closeEditor() {

@@ -13,6 +13,7 @@
 #include "core/Roads.h"
 
 #include <QPointer>
+#include <functional>
 
 class PictureButton;
 class QLabel;
@@ -45,6 +46,14 @@ public:
 
     // Nothing of this editor's answer is left unsaved (its save question answered).
     void markSaved() { saved_ = true; }
+
+    // Opens the editor registered as `name` on the task the shared state
+    // holds. One of that kind still open on the same task only comes forward
+    // (restored); on another task it gives way, unless it holds text never
+    // saved: then the choice is refused as the main menu refuses, nothing
+    // opens and false comes back. `leaving` runs just before the editor
+    // opens (the opener closing itself).
+    static bool openOnTask(const QString& name, const std::function<void()>& leaving = {});
 
     // Hides and destroys the editor, and the save question it opened.
     void closeEditor();
@@ -90,6 +99,9 @@ protected:
 
 private:
     void Text2_Change();
+    // What tells one task from another: the road, the type and the topic.
+    static QString taskNow();
+    QString task_;   // as it stood when the editor opened
     QPointer<savethecomp> question_;
     // Whether this editor's answer needs no saving. Compsaved is one flag for
     // both editors, and the other editor's opening sets it; the Exit asks by

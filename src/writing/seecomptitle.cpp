@@ -1,4 +1,5 @@
 #include "seecomptitle.h"
+#include "WritingEditor.h"
 
 #include "core/Colors.h"
 #include "core/CoreScreens.h"
@@ -246,9 +247,12 @@ void seecomptitle::Writenow_MouseUp() {
         S.Titles[k] = titles_[k];
         S.Titlenotes[k] = notes_[k];
     }
-    Screens::destroy(this);
-    Clearcomp();
-    if (Screen* editor = Screens::get(QStringLiteral("writethecomp"))) editor->showModeless();
+    // Refused while the editor of another subject holds unsaved text: this
+    // browser stays, under that editor.
+    WritingEditor::openOnTask(QStringLiteral("writethecomp"), [this] {
+        Screens::destroy(this);
+        Clearcomp();
+    });
 }
 
 void seecomptitle::Help_MouseUp() {

@@ -1,4 +1,5 @@
 #include "showleta.h"
+#include "WritingEditor.h"
 #include "leta09.h"
 #include "writethecomp.h"
 
@@ -169,8 +170,9 @@ void showleta::imgWritenow_MouseUp() {
     S.Titlenotes[std::size_t(recno_)] = note_;
     S.Letterhtm = letterhtm_;
     S.Letterrtf = letterrtf_;
-    Screens::destroy(this);
-    if (Screen* editor = Screens::get(QStringLiteral("writetheleta"))) editor->showModeless();
+    // Refused while the editor of another topic holds unsaved text: this
+    // task stays, under that editor.
+    WritingEditor::openOnTask(QStringLiteral("writetheleta"), [this] { Screens::destroy(this); });
 }
 
 void showleta::Quit_MouseUp() {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QHideEvent>
 #include <QPointer>
@@ -44,6 +45,13 @@ void standOnTheOtherRoad(bool menuInPractice) {
     S.Paper = ExerciseTypes::paperOf(S.Extype);
     S.Datadir = ExerciseTypes::dataDir(S.Paper);
     Choosefile(S.Extype);
+}
+
+// Minimised as the window system would: the state, and the hide that follows.
+void minimise(Screen* s) {
+    s->setWindowState(s->windowState() | Qt::WindowMinimized);
+    QHideEvent hidden;
+    QApplication::sendEvent(s, &hidden);
 }
 
 using Clicks = QList<QPair<QString, QString>>;   // (screen, control) in order
@@ -219,11 +227,6 @@ private slots:
         QFETCH(bool, byClose);
         quits_ = 0;
         Intro::setQuitHandler([this] { ++quits_; });
-        const auto minimise = [](Screen* s) {
-            s->setWindowState(s->windowState() | Qt::WindowMinimized);
-            QHideEvent hidden;
-            QApplication::sendEvent(s, &hidden);
-        };
         Screen* holder = nullptr;   // the screen that must come forward
         Screen* above = nullptr;    // and what must lie above it
         if (work == "test") {
@@ -267,6 +270,130 @@ private slots:
         } else {
             QCOMPARE(Screen::frontOrder().constLast(), holder);
         }
+    }
+
+    // With an editor minimised, the menus below it choose another task and
+    // "write now": while the editor holds unsaved text that is refused as the
+    // main menu's guarded items are (a beep, the editor forward, restored,
+    // with its question above; the new task's screen stays as it was). With
+    // nothing unsaved the new task's editor opens; on the same task the
+    // editor only comes back. Never an editor left on the old task.
+    void anotherTaskUnderAMinimisedEditor_data() {
+        QTest::addColumn<Clicks>("open");       // up to the editor
+        QTest::addColumn<Clicks>("another");    // the next task, up to its screen
+        QTest::addColumn<QString>("taskScreen");
+        QTest::addColumn<QString>("writeNow");
+        QTest::addColumn<QString>("work");      // what the editor holds: "", "text", "question"
+        QTest::addColumn<bool>("sameTask");
+
+        const Clicks writing = {{"Intro", "lblPrac"}, {"Practype", "lblComp"}};
+        const Clicks letter = writing + Clicks{{"compoption", "lblleta"}, {"letatitles", "Label1"},
+                                               {"showleta", "imgWritenow"}};
+        const Clicks article = writing + Clicks{{"compoption", "lblart"}, {"seecomptitle", "Writenow"}};
+        const Clicks topic2 = {{"letatitles", "Label2"}};
+        const Clicks report = {{"compoption", "lblrep"}};
+        QTest::newRow("letter, unsaved text") << letter << topic2 << "showleta" << "imgWritenow" << "text" << false;
+        QTest::newRow("letter, save question") << letter << topic2 << "showleta" << "imgWritenow" << "question"
+                                               << false;
+        QTest::newRow("letter, nothing unsaved") << letter << topic2 << "showleta" << "imgWritenow" << "" << false;
+        QTest::newRow("letter, same topic") << letter << Clicks{{"letatitles", "Label1"}} << "showleta"
+                                            << "imgWritenow" << "text" << true;
+        QTest::newRow("composition, unsaved text") << article << report << "seecomptitle" << "Writenow" << "text"
+                                                   << false;
+        QTest::newRow("composition, save question") << article << report << "seecomptitle" << "Writenow"
+                                                    << "question" << false;
+        QTest::newRow("composition, nothing unsaved") << article << report << "seecomptitle" << "Writenow" << ""
+                                                      << false;
+    }
+    void anotherTaskUnderAMinimisedEditor() {
+        QFETCH(Clicks, open);
+        QFETCH(Clicks, another);
+        QFETCH(QString, taskScreen);
+        QFETCH(QString, writeNow);
+        QFETCH(QString, work);
+        QFETCH(bool, sameTask);
+        clickAll(open);
+        const QString name = open.constLast().second == "imgWritenow" ? "writetheleta" : "writethecomp";
+        QPointer<Screen> editor = Screens::find(name);
+        QVERIFY(editor && editor->isVisible());
+        // The task the editor shows: the letter's instruction, the subject.
+        const auto task = [&] {
+            if (auto* box = childAs<QPlainTextEdit>(name, "txtInstruction")) return box->toPlainText();
+            return text(name, "Label2");
+        };
+        const QString oldTask = task();
+        QVERIFY(!oldTask.trimmed().isEmpty());
+        QPointer<Screen> question;
+        if (!work.isEmpty()) {
+            auto* box = childAs<QPlainTextEdit>(name, "Text2");
+            box->setFocus();
+            QTest::keyClicks(box, "Half a sentence");
+        }
+        if (work == "question") {
+            clickAll({{name, "Quit"}});
+            question = Screens::find("savethecomp");
+            QVERIFY(question && question->isVisible());
+            minimise(question);
+        }
+        minimise(editor);
+
+        clickAll(another);
+        QPointer<Screen> taskShown = Screens::find(taskScreen);
+        QVERIFY(taskShown && taskShown->isVisible());
+        const int beeps = session_fakes->beeper->count;
+        clickAll({{taskScreen, writeNow}});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        Screen* now = Screens::find(name);
+        QVERIFY(now && now->isVisible() && !now->isMinimized());
+        if (!work.isEmpty() && !sameTask) {
+            QCOMPARE(session_fakes->beeper->count, beeps + 1);
+            QCOMPARE(now, editor.data());
+            QCOMPARE(task(), oldTask);
+            QCOMPARE(childAs<QPlainTextEdit>(name, "Text2")->toPlainText(), QStringLiteral("Half a sentence"));
+            QVERIFY(stillOpen(taskShown, taskScreen));
+            const QList<Screen*> order = Screen::frontOrder();
+            if (question) {
+                QVERIFY(question->isVisible() && !question->isMinimized());
+                QVERIFY(order.indexOf(question) > order.indexOf(editor));
+                QVERIFY(order.indexOf(editor) > order.indexOf(taskShown));
+            } else {
+                QCOMPARE(order.constLast(), editor.data());
+            }
+            return;
+        }
+        QCOMPARE(session_fakes->beeper->count, beeps);
+        QVERIFY(!Screens::find(taskScreen));
+        QCOMPARE(Screen::frontOrder().constLast(), now);
+        if (sameTask) {
+            QCOMPARE(now, editor.data());
+            QCOMPARE(childAs<QPlainTextEdit>(name, "Text2")->toPlainText(), QStringLiteral("Half a sentence"));
+        } else {
+            QVERIFY(now != editor.data());
+            QVERIFY(task() != oldTask);
+            QVERIFY(!task().trimmed().isEmpty());
+        }
+    }
+
+    // Back on the type menu closes the menus and choosers opened from it:
+    // none stays open behind the main menu.
+    void typeMenuBackLeavesNoMenu_data() {
+        QTest::addColumn<Clicks>("open");
+        QTest::addColumn<QStringList>("menus");
+        QTest::newRow("level menu") << Clicks{{"Practype", "lblrcmc"}} << QStringList{"Pracchoice"};
+        QTest::newRow("sentence chooser") << Clicks{{"Practype", "lbluewb"}} << QStringList{"uewbchoice"};
+        QTest::newRow("letter topics") << Clicks{{"Practype", "lblComp"}, {"compoption", "lblleta"}}
+                                       << QStringList{"compoption", "letatitles"};
+    }
+    void typeMenuBackLeavesNoMenu() {
+        QFETCH(Clicks, open);
+        QFETCH(QStringList, menus);
+        clickAll(Clicks{{"Intro", "lblPrac"}} + open);
+        for (const QString& m : menus) QVERIFY2(screenVisible(m), qPrintable(m));
+        clickAll({{"Practype", "Quit"}});
+        QVERIFY(screenVisible("Intro"));
+        for (const QString& m : menus) QVERIFY2(!Screens::find(m), qPrintable(m));
+        QCOMPARE(Screen::frontOrder().constLast(), Screens::find("Intro"));
     }
 
     // Whatever another road left in the shared state, a menu opens the next

@@ -146,6 +146,54 @@ private slots:
             QVERIFY2(waitUntil([&] { return quits == 1; }), "closing the main menu did not end the program");
         }
     }
+
+    // The letter editor minimised by the window manager, and another topic
+    // chosen in the topic list below it: with unsaved text "Write the
+    // composition now" is refused (a beep, the editor back on top with its
+    // text, the new task left open); with nothing unsaved the new topic's
+    // editor opens. Never the old topic's editor over the new task.
+    void anotherTopicUnderAMinimisedEditor_data() {
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("unsaved letter") << true;
+        QTest::newRow("nothing unsaved") << false;
+    }
+    void anotherTopicUnderAMinimisedEditor() {
+        QFETCH(bool, unsaved);
+        QVERIFY(follow(practiceLetter));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        auto* instruction = childAs<QPlainTextEdit>("writetheleta", "txtInstruction");
+        QVERIFY(instruction);
+        const QString firstTask = instruction->toPlainText();
+        if (unsaved) {
+            type(QStringLiteral("Dear Sir"));
+            auto* answer = childAs<QPlainTextEdit>("writetheleta", "Text2");
+            QVERIFY(waitUntil([&] { return answer->toPlainText() == QLatin1String("Dear Sir"); }));
+        }
+        const WId editor = screenWindow("writetheleta");
+        minimise(editor);
+        QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
+        QVERIFY(follow({{"letatitles", "Label2"}}));
+        QVERIFY(waitUntil([] { return screenOnDesktop("showleta"); }));
+        const int beeps = fakes->beeper->count;
+        QVERIFY(clickControl("showleta", "imgWritenow"));
+        if (unsaved) {
+            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
+                     qPrintable(QStringLiteral("editor not back on top: %1").arg(describeStacking())));
+            QCOMPARE(fakes->beeper->count, beeps + 1);
+            QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "Text2")->toPlainText(), QStringLiteral("Dear Sir"));
+            QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "txtInstruction")->toPlainText(), firstTask);
+            QVERIFY(screenOnDesktop("showleta"));
+            shoot("editors-other-topic-refused");
+        } else {
+            QVERIFY2(waitUntil([&] {
+                         auto* now = childAs<QPlainTextEdit>("writetheleta", "txtInstruction");
+                         return !Screens::find("showleta") && screenOnDesktop("writetheleta") && now &&
+                                now->toPlainText() != firstTask && mappedOnTop(screenWindow("writetheleta"));
+                     }),
+                     qPrintable(QStringLiteral("no editor of topic 2 on top: %1").arg(describeStacking())));
+            QCOMPARE(fakes->beeper->count, beeps);
+        }
+    }
 };
 
 DESKTOP_TEST_MAIN(TestWmEditors)

@@ -60,6 +60,8 @@ private slots:
     void loadFailure();
     void bottomRow();
     void timeBalloonPointsAtTheTimeButton();
+    void doubleClickOnAnArrow_data();
+    void doubleClickOnAnArrow();
 
 private:
     // Test 2 of Use of English with pracuesc.dat holding `items` "x02" records
@@ -294,6 +296,43 @@ void tst_uescexam::timeBalloonPointsAtTheTimeButton() {
     QVERIFY(s->rect().contains(balloon));
     QVERIFY(balloon.contains(words));
     QVERIFY(text("uescexam", "lblShowtime").startsWith(QStringLiteral("Time so far: ")));
+}
+
+// A double-click on an arrow is one step: the second press lands on the same
+// arrow, which the first click has left in place, and moves no further. At
+// the end of the row the arrow stays as it is (no down look) and only clicks.
+void tst_uescexam::doubleClickOnAnArrow_data() {
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("next") << "Image2" << 1 << 2;
+    QTest::newRow("previous") << "Previousq" << 3 << 2;
+    QTest::newRow("next onto the last") << "Image2" << 2 << 3;
+}
+
+void tst_uescexam::doubleClickOnAnArrow() {
+    QFETCH(QString, arrow);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    startTest(3);
+    click(child("Examsection", "Label3"));
+    for (int n = 1; n < from; ++n) click(child("uescexam", "Image2"));
+    QCOMPARE(text("uescexam", "lblQnumber"), QStringLiteral("Question %1 of 3").arg(from));
+    auto* button = static_cast<PictureButton*>(child("uescexam", arrow));
+    // Press, release, then the second press as a double-click and its release.
+    const quint64 t = 5000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    const QPoint p = button->rect().center();
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease};
+    for (int k = 0; k < 4; ++k) {
+        QMouseEvent e(types[k], p, button->mapToGlobal(p), Qt::LeftButton,
+                      types[k] == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(t + quint64(60 * k));
+        QApplication::sendEvent(button, &e);
+    }
+    QCOMPARE(text("uescexam", "lblQnumber"), QStringLiteral("Question %1 of 3").arg(to));
+    QCOMPARE(S.Recno, to);
+    QVERIFY(button->look() != PictureButton::Down);
 }
 
 QTEST_MAIN(tst_uescexam)
