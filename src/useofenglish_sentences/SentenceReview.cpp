@@ -76,6 +76,10 @@ SentenceReview::SentenceReview(int extype) : SentenceFrame(extype) {
                           QStringLiteral("backforpics"), QStringLiteral("imgNext"), 190, lblNext);
     Quit = addRowButton(QStringLiteral("Quit"), QStringLiteral("lblQuit"), QStringLiteral("Exit"),
                         QStringLiteral("Intro"), QStringLiteral("imgQuit"), 560, lblQuit);
+    // The arrows stay where they are as the answers change: the second press
+    // of a double-click would step once more.
+    Previousq->setOneClickPerDoubleClick(true);
+    Image2->setOneClickPerDoubleClick(true);
     connect(Previousq, &PictureButton::mouseUp, this, &SentenceReview::Previous);
     connect(Image2, &PictureButton::mouseUp, this, &SentenceReview::Nextquestion);
     connect(Quit, &PictureButton::mouseUp, this, &SentenceReview::Doquit);

@@ -18,6 +18,10 @@ void SteppingScreen::watchArrows(PictureButton* previous, PictureButton* next, i
     position_ = std::move(position);
     next->installEventFilter(this);
     previous->installEventFilter(this);
+    // The arrows stay where they are as the series moves: the second press
+    // of a double-click would step once more.
+    next->setOneClickPerDoubleClick(true);
+    previous->setOneClickPerDoubleClick(true);
 }
 
 void SteppingScreen::loadGuarded(const std::function<void()>& step) {
