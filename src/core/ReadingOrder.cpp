@@ -1,4 +1,5 @@
 #include "ReadingOrder.h"
+#include "PictureButton.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -89,16 +91,32 @@ QList<QList<QWidget*>> cut(QList<QWidget*> ws, bool alongHeight) {
     return parts;
 }
 
+// The gap between neighbouring parts of a cut.
+int gapBetween(const QList<QWidget*>& before, const QList<QWidget*>& after, bool alongHeight) {
+    int end = 0, start = INT_MAX;
+    for (const QWidget* w : before) end = std::max(end, alongHeight ? w->y() + w->height() : w->x() + w->width());
+    for (const QWidget* w : after) start = std::min(start, alongHeight ? w->y() : w->x());
+    return start - end;
+}
+
 // The widest gap between neighbouring parts of a cut.
 int widestGap(const QList<QList<QWidget*>>& parts, bool alongHeight) {
     int widest = 0;
-    for (qsizetype k = 1; k < parts.size(); ++k) {
-        int end = 0, start = INT_MAX;
-        for (const QWidget* w : parts[k - 1]) end = std::max(end, alongHeight ? w->y() + w->height() : w->x() + w->width());
-        for (const QWidget* w : parts[k]) start = std::min(start, alongHeight ? w->y() : w->x());
-        widest = std::max(widest, start - end);
-    }
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        widest = std::max(widest, gapBetween(parts[k - 1], parts[k], alongHeight));
     return widest;
+}
+
+// Neighbouring parts far closer to each other than the widest gap of the cut
+// stand together (the letter boxes of a grid beside a passage): one part.
+QList<QList<QWidget*>> joinClose(const QList<QList<QWidget*>>& parts, bool alongHeight) {
+    const int widest = widestGap(parts, alongHeight);
+    QList<QList<QWidget*>> out{parts.first()};
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        if (3 * gapBetween(parts[k - 1], parts[k], alongHeight) < widest) out.last() << parts[k];
+        else out << parts[k];
+    }
+    return out;
 }
 
 // Reading order by cutting the screen into bands and the bands into columns,
@@ -108,14 +126,15 @@ QList<QWidget*> reading(const QList<QWidget*>& ws) {
     const QList<QList<QWidget*>> bands = cut(ws, true), columns = cut(ws, false);
     // Bands first, as a page is read, and always for a grid (every band as
     // full as the others); columns first where they stand far wider apart
-    // than the bands (a column of items beside another).
+    // than the bands (a column of items beside another), columns that stand
+    // close together read as one.
     bool grid = bands.size() > 1;
     for (const QList<QWidget*>& band : bands) grid = grid && band.size() == bands.first().size();
     const bool byColumns = columns.size() > 1
                            && (bands.size() < 2 || (!grid && widestGap(columns, false) >= 3 * widestGap(bands, true)));
     if (bands.size() > 1 || columns.size() > 1) {
         QList<QWidget*> out;
-        for (const QList<QWidget*>& part : byColumns ? columns : bands) out << reading(part);
+        for (const QList<QWidget*>& part : byColumns ? joinClose(columns, false) : bands) out << reading(part);
         return out;
     }
     // Controls that overlap every way: the upper, then the left one first.
@@ -127,17 +146,23 @@ QList<QWidget*> reading(const QList<QWidget*>& ws) {
 }
 }   // namespace
 
-void orderTabsByReading(QWidget* screen) {
+void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
     if (!screen) return;
-    QList<QWidget*> stops;
+    QList<QWidget*> stops, buttonRow;
     for (QWidget* w : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        stops << w;
+        (wayOut && qobject_cast<PictureButton*>(w) ? buttonRow : stops) << w;
         if (readOnlyText(w)
             && !w->findChild<QWidget*>(QStringLiteral("keyboardFocusFrame"), Qt::FindDirectChildrenOnly))
             new KeyboardFocusFrame(static_cast<QAbstractScrollArea*>(w));
     }
-    const QList<QWidget*> ordered = reading(stops);
+    // The row of commands is cut out before the rest is read: beside a
+    // passage it would otherwise be read with the passage's column.
+    QList<QWidget*> ordered = reading(stops);
+    std::stable_sort(buttonRow.begin(), buttonRow.end(), [wayOut](QWidget* a, QWidget* b) {
+        return std::tuple(a == wayOut, a->x(), a->y()) < std::tuple(b == wayOut, b->x(), b->y());
+    });
+    ordered << buttonRow;
     if (ordered.isEmpty()) return;
     // The chain starts at the window itself: the first control read comes
     // right after it, where the window looks for its first focus.
