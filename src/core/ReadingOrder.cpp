@@ -2,10 +2,13 @@
 #include "PictureButton.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -61,6 +64,44 @@ protected:
 
 private:
     QAbstractScrollArea* area_;
+};
+
+// Drawn over a tick box while it has the focus, as a text box shows its own:
+// a ring in the highlight colour at the edge of the box, plain on the white
+// of the box whatever lies around it.
+class TickFocusRing : public QWidget {
+public:
+    explicit TickFocusRing(QCheckBox* tick) : QWidget(tick), tick_(tick) {
+        setObjectName(QStringLiteral("tickFocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setVisible(tick->hasFocus());
+        tick->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != tick_) return false;
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::Resize) {
+            setGeometry(tick_->rect());
+            setVisible(tick_->hasFocus());
+            raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        option.initFrom(tick_);
+        const QRect box = tick_->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick_);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QCheckBox* tick_;
 };
 
 bool readOnlyText(const QWidget* w) {
@@ -155,6 +196,9 @@ void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
         if (readOnlyText(w)
             && !w->findChild<QWidget*>(QStringLiteral("keyboardFocusFrame"), Qt::FindDirectChildrenOnly))
             new KeyboardFocusFrame(static_cast<QAbstractScrollArea*>(w));
+        auto* tick = qobject_cast<QCheckBox*>(w);
+        if (tick && !tick->findChild<QWidget*>(QStringLiteral("tickFocusRing"), Qt::FindDirectChildrenOnly))
+            new TickFocusRing(tick);
     }
     // The row of commands is cut out before the rest is read: beside a
     // passage it would otherwise be read with the passage's column.

@@ -16,6 +16,8 @@
 //
 // A read-only text area that takes the focus shows it when the keyboard
 // brings it there: a frame drawn over its edge, not the text laid out again.
+// A tick box shows its focus as plainly as a text box does: a ring at the
+// edge of its box.
 class QWidget;
 
 void orderTabsByReading(QWidget* screen, QWidget* wayOut = nullptr);
