@@ -150,7 +150,8 @@ private slots:
                                              std::abs(a.blue() - b.blue())});
                 if (change >= 96) ++ring;
             }
-            QVERIFY2(ring >= 2, qPrintable(QStringLiteral("side (%1, %2): %3 px").arg(step.x()).arg(step.y()).arg(ring)));
+            const QString side = QStringLiteral("side (%1, %2): %3 px").arg(step.x()).arg(step.y()).arg(ring);
+            QVERIFY2(ring >= 2, qPrintable(side));
         }
     }
 
