@@ -1,14 +1,19 @@
 #include "ReadingOrder.h"
+#include "PictureButton.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +66,44 @@ private:
     QAbstractScrollArea* area_;
 };
 
+// Drawn over a tick box while it has the focus, as a text box shows its own:
+// a ring in the highlight colour at the edge of the box, plain on the white
+// of the box whatever lies around it.
+class TickFocusRing : public QWidget {
+public:
+    explicit TickFocusRing(QCheckBox* tick) : QWidget(tick), tick_(tick) {
+        setObjectName(QStringLiteral("tickFocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setVisible(tick->hasFocus());
+        tick->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != tick_) return false;
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::Resize) {
+            setGeometry(tick_->rect());
+            setVisible(tick_->hasFocus());
+            raise();
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        option.initFrom(tick_);
+        const QRect box = tick_->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick_);
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+    }
+
+private:
+    QCheckBox* tick_;
+};
+
 bool readOnlyText(const QWidget* w) {
     if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->isReadOnly();
@@ -89,16 +132,32 @@ QList<QList<QWidget*>> cut(QList<QWidget*> ws, bool alongHeight) {
     return parts;
 }
 
+// The gap between neighbouring parts of a cut.
+int gapBetween(const QList<QWidget*>& before, const QList<QWidget*>& after, bool alongHeight) {
+    int end = 0, start = INT_MAX;
+    for (const QWidget* w : before) end = std::max(end, alongHeight ? w->y() + w->height() : w->x() + w->width());
+    for (const QWidget* w : after) start = std::min(start, alongHeight ? w->y() : w->x());
+    return start - end;
+}
+
 // The widest gap between neighbouring parts of a cut.
 int widestGap(const QList<QList<QWidget*>>& parts, bool alongHeight) {
     int widest = 0;
-    for (qsizetype k = 1; k < parts.size(); ++k) {
-        int end = 0, start = INT_MAX;
-        for (const QWidget* w : parts[k - 1]) end = std::max(end, alongHeight ? w->y() + w->height() : w->x() + w->width());
-        for (const QWidget* w : parts[k]) start = std::min(start, alongHeight ? w->y() : w->x());
-        widest = std::max(widest, start - end);
-    }
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        widest = std::max(widest, gapBetween(parts[k - 1], parts[k], alongHeight));
     return widest;
+}
+
+// Neighbouring parts far closer to each other than the widest gap of the cut
+// stand together (the letter boxes of a grid beside a passage): one part.
+QList<QList<QWidget*>> joinClose(const QList<QList<QWidget*>>& parts, bool alongHeight) {
+    const int widest = widestGap(parts, alongHeight);
+    QList<QList<QWidget*>> out{parts.first()};
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        if (3 * gapBetween(parts[k - 1], parts[k], alongHeight) < widest) out.last() << parts[k];
+        else out << parts[k];
+    }
+    return out;
 }
 
 // Reading order by cutting the screen into bands and the bands into columns,
@@ -108,14 +167,15 @@ QList<QWidget*> reading(const QList<QWidget*>& ws) {
     const QList<QList<QWidget*>> bands = cut(ws, true), columns = cut(ws, false);
     // Bands first, as a page is read, and always for a grid (every band as
     // full as the others); columns first where they stand far wider apart
-    // than the bands (a column of items beside another).
+    // than the bands (a column of items beside another), columns that stand
+    // close together read as one.
     bool grid = bands.size() > 1;
     for (const QList<QWidget*>& band : bands) grid = grid && band.size() == bands.first().size();
     const bool byColumns = columns.size() > 1
                            && (bands.size() < 2 || (!grid && widestGap(columns, false) >= 3 * widestGap(bands, true)));
     if (bands.size() > 1 || columns.size() > 1) {
         QList<QWidget*> out;
-        for (const QList<QWidget*>& part : byColumns ? columns : bands) out << reading(part);
+        for (const QList<QWidget*>& part : byColumns ? joinClose(columns, false) : bands) out << reading(part);
         return out;
     }
     // Controls that overlap every way: the upper, then the left one first.
@@ -127,17 +187,26 @@ QList<QWidget*> reading(const QList<QWidget*>& ws) {
 }
 }   // namespace
 
-void orderTabsByReading(QWidget* screen) {
+void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
     if (!screen) return;
-    QList<QWidget*> stops;
+    QList<QWidget*> stops, buttonRow;
     for (QWidget* w : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        stops << w;
+        (wayOut && qobject_cast<PictureButton*>(w) ? buttonRow : stops) << w;
         if (readOnlyText(w)
             && !w->findChild<QWidget*>(QStringLiteral("keyboardFocusFrame"), Qt::FindDirectChildrenOnly))
             new KeyboardFocusFrame(static_cast<QAbstractScrollArea*>(w));
+        auto* tick = qobject_cast<QCheckBox*>(w);
+        if (tick && !tick->findChild<QWidget*>(QStringLiteral("tickFocusRing"), Qt::FindDirectChildrenOnly))
+            new TickFocusRing(tick);
     }
-    const QList<QWidget*> ordered = reading(stops);
+    // The row of commands is cut out before the rest is read: beside a
+    // passage it would otherwise be read with the passage's column.
+    QList<QWidget*> ordered = reading(stops);
+    std::stable_sort(buttonRow.begin(), buttonRow.end(), [wayOut](QWidget* a, QWidget* b) {
+        return std::tuple(a == wayOut, a->x(), a->y()) < std::tuple(b == wayOut, b->x(), b->y());
+    });
+    ordered << buttonRow;
     if (ordered.isEmpty()) return;
     // The chain starts at the window itself: the first control read comes
     // right after it, where the window looks for its first focus.

@@ -3,13 +3,23 @@
 // controls are cut into bands where a gap runs across the whole width, the
 // bands into columns where a gap runs down their whole height, and so on;
 // a grid is read row by row, a column of items beside another (far wider
-// apart than its rows) is read down to its end first, and a
-// row of buttons under everything comes last. Run once the screen's controls
-// are in their design places (at the end of the load handler); controls
-// hidden for now keep their place in the chain.
+// apart than its rows) is read down to its end first, and columns far
+// closer to each other than to the rest (the letter boxes of a grid beside
+// a passage) are read as one. Run once the screen's controls are in their
+// design places (at the end of the load handler); controls hidden for now
+// keep their place in the chain.
+//
+// On a screen whose picture buttons are one row of commands along its foot
+// (an exercise: Help, Check, Exit, ...), name its way out: the buttons then
+// come after everything else, the answers above them included, left to
+// right with the way out as the last stop, so that Tab past the last answer
+// never lands on Exit first. Without it the buttons are read where they
+// stand, as the other controls are.
 //
 // A read-only text area that takes the focus shows it when the keyboard
 // brings it there: a frame drawn over its edge, not the text laid out again.
+// A tick box shows its focus as plainly as a text box does: a ring at the
+// edge of its box.
 class QWidget;
 
-void orderTabsByReading(QWidget* screen);
+void orderTabsByReading(QWidget* screen, QWidget* wayOut = nullptr);

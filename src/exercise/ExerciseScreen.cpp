@@ -140,7 +140,7 @@ void ExerciseScreen::Form_Load() {
     } catch (...) {
         Loaderror();
     }
-    orderTabsByReading(this);
+    orderTabsByReading(this, Quit);
 }
 
 void ExerciseScreen::runLoadSteps() {

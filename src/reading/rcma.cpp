@@ -59,7 +59,7 @@ rcma::rcma() : ExerciseScreen(4) {
             b->setPalette(pal);
             if (w > 0) b->hide();   // boxes b and c wait for Showboxes
             boxes_[std::size_t(i)][std::size_t(w)] = b;
-            answerBoxes << b;    // in tab order: c, b, a, row by row
+            answerBoxes << b;    // c, b, a, row by row: the order the answer is read in
         }
         statements_[std::size_t(i)] =
             addLabel(QStringLiteral("Label%1").arg(i), QString(), QRect(407, top + 1, 226, 26), 7.5, false, white,
@@ -83,13 +83,6 @@ QLabel* rcma::rightLetter(int i, int which) const {
 QLabel* rcma::statement(int i) const { return i >= 1 && i <= rows ? statements_[std::size_t(i)].data() : nullptr; }
 
 // ---------------------------------------------------------------- loading
-
-void rcma::Form_Load() {
-    ExerciseScreen::Form_Load();
-    // Within the reading order, a statement's boxes go c, b, a, the order in
-    // which they are joined into its answer, row by row.
-    for (int k = 1; k < int(answerBoxes.size()); ++k) setTabOrder(answerBoxes[k - 1], answerBoxes[k]);
-}
 
 void rcma::headingPictures() {
     ExerciseScreen::headingPictures();

@@ -14,7 +14,6 @@ class rcma : public ExerciseScreen {
 public:
     rcma();
 
-    void Form_Load() override;
     void Showanswers() override;
     void Hideanswers() override;
     void Showoldanswers() override;

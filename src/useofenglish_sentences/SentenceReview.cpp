@@ -100,7 +100,7 @@ void SentenceReview::Form_Load() {
     S.Itemindex = 1;
     ShowQuestion();
     Showscore();
-    orderTabsByReading(this);
+    orderTabsByReading(this, Quit);
 }
 
 void SentenceReview::ShowQuestion() {

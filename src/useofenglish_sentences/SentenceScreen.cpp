@@ -105,7 +105,7 @@ void SentenceScreen::Form_Load() {
     } catch (...) {
         Loaderror();
     }
-    orderTabsByReading(this);
+    orderTabsByReading(this, Quit);
 }
 
 void SentenceScreen::loadSteps() {

@@ -1,15 +1,19 @@
 // The keyboard on the exercise screens: where the focus stands when a screen
-// opens, and what a first Enter does there; and a screen whose content failed
-// to load, which the keyboard alone must be able to leave.
+// opens, what a first Enter does there, and where Tab goes from there; and a
+// screen whose content failed to load, which the keyboard alone must be able
+// to leave.
 #include "DataFiles.h"
 #include "TestSupport.h"
 #include "core/PictureButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 enum class Road { Practice, Test, Review };
@@ -20,6 +24,96 @@ enum class Enter { Stays, Checks, NextItem, NextBox };
 QWidget* settledFocus(QWidget* s) {
     s->activateWindow();
     return QTest::qWaitForWindowActive(s) ? QApplication::focusWidget() : nullptr;
+}
+
+// The screen reached as the student reaches it: from the practice menus, or
+// from the section menu of a test (for review when the paper has been scored
+// after the section was worked on).
+Screen* reach(Road road, const QString& typeLabel, int paper, int section, const QString& screen) {
+    startTrainerIn(sampleDataDir());
+    if (road == Road::Practice) {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", typeLabel));
+        const QString chooser = screen == "uesc" ? "uescchoice" : screen == "uewb" ? "uewbchoice" : "Pracchoice";
+        click(child(chooser, "Label1"));
+        click(child(chooser, "lblEx1"));
+    } else {
+        chooseTestPaper(paper, 1);
+        if (!screenVisible("Examsection")) return nullptr;
+        if (road == Road::Review) {
+            // The paper has been scored after this section was worked on.
+            S.Testscored = true;
+            S.Sectiondone[std::size_t(section)] = true;
+        }
+        click(child("Examsection", QStringLiteral("Label%1").arg(section)));
+    }
+    Screen* s = Screens::find(screen);
+    return s && s->isVisible() ? s : nullptr;
+}
+
+// The stops of a window's Tab chain, once round from the focus it holds (or
+// from the first stop, when it holds none); the keys go where the platform
+// sends them, to the focused control.
+QList<QWidget*> tabChain(QWidget* window) {
+    QList<QWidget*> chain;
+    if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != window)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QWidget* start = QApplication::focusWidget();
+    if (!start || start->window() != window) return chain;
+    chain << start;
+    for (int k = 0; k < 200; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* f = QApplication::focusWidget();
+        if (!f || f == start) break;
+        if (f != chain.last()) chain << f;
+    }
+    return chain;
+}
+
+QStringList names(const QList<QWidget*>& ws) {
+    QStringList out;
+    for (const QWidget* w : ws) out << w->objectName();
+    return out;
+}
+
+bool takesAnswers(const QWidget* w) {
+    if (auto* box = qobject_cast<const QLineEdit*>(w)) return !box->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+// The chain, cut after its last stop `last`, must read: whatever comes before
+// the answers (a passage), the answer controls in one run row by row, each
+// row from the left, then at once the picture buttons as `buttons` names them
+// (left to right, the way out last).
+QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString& buttons) {
+    const QStringList all = names(chain);
+    const qsizetype end = all.indexOf(last);
+    if (end < 0) return "the way out is never reached: " + all.join(' ');
+    std::rotate(chain.begin(), chain.begin() + end + 1, chain.end());
+    const QStringList read = names(chain);
+    const QString seen = read.join(' ');
+
+    QStringList tail;
+    for (QWidget* w : chain)
+        if (qobject_cast<PictureButton*>(w)) tail << w->objectName();
+    if (tail.join(' ') != buttons || read.mid(read.size() - tail.size()) != tail)
+        return "the buttons are not the last run, left to right with the way out last: " + seen;
+
+    qsizetype first = -1, lastAnswer = -1;
+    for (qsizetype k = 0; k < chain.size(); ++k) {
+        if (!takesAnswers(chain[k])) continue;
+        if (first < 0) first = k;
+        else if (lastAnswer != k - 1) return "the answers are broken up: " + seen;
+        lastAnswer = k;
+    }
+    if (lastAnswer != chain.size() - tail.size() - 1) return "the buttons do not follow the answers: " + seen;
+    for (qsizetype k = first + 1; first >= 0 && k <= lastAnswer; ++k) {
+        const QRect a = chain[k - 1]->geometry(), b = chain[k]->geometry();
+        const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
+        if (sameRow ? b.left() <= a.left() : b.top() < a.bottom())
+            return QStringLiteral("%1 after %2 is not reading order: %3").arg(read[k], read[k - 1], seen);
+    }
+    return {};
 }
 }   // namespace
 Q_DECLARE_METATYPE(Road)
@@ -39,6 +133,8 @@ private slots:
     void writingFirstFocus();
     void tryAgainFocusesFirstAnswer_data();
     void tryAgainFocusesFirstAnswer();
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
 
 private:
     Fakes* fakes = nullptr;
@@ -109,25 +205,8 @@ void tst_exercisekeys::firstFocusAndEnter() {
     QFETCH(QString, focus);
     QFETCH(Enter, enter);
 
-    startTrainerIn(sampleDataDir());
-    if (road == Road::Practice) {
-        click(child("Intro", "lblPrac"));
-        click(child("Practype", typeLabel));
-        const QString chooser = screen == "uesc" ? "uescchoice" : screen == "uewb" ? "uewbchoice" : "Pracchoice";
-        click(child(chooser, "Label1"));
-        click(child(chooser, "lblEx1"));
-    } else {
-        chooseTestPaper(paper, 1);
-        QVERIFY(screenVisible("Examsection"));
-        if (road == Road::Review) {
-            // The paper has been scored after this section was worked on.
-            S.Testscored = true;
-            S.Sectiondone[std::size_t(section)] = true;
-        }
-        click(child("Examsection", QStringLiteral("Label%1").arg(section)));
-    }
-    Screen* s = Screens::find(screen);
-    QVERIFY2(s && s->isVisible(), qPrintable(screen));
+    Screen* s = reach(road, typeLabel, paper, section, screen);
+    QVERIFY2(s, qPrintable(screen));
     // As on the desktop, the window becomes active and its focus settles.
     QWidget* f = settledFocus(s);
     QVERIFY2(f, "no focus");
@@ -351,6 +430,96 @@ void tst_exercisekeys::tryAgainFocusesFirstAnswer() {
     QVERIFY2(f, "no focus");
     QCOMPARE(f->objectName(), focus);
     QCOMPARE(f->window(), s);
+}
+
+// Tab from the opening focus, on every exercise screen of practice and of a
+// test and on each practice checker: the answers in reading order in one run,
+// then the buttons left to right with the way out as the last stop, so that
+// a student who tabs past the last answer never lands on Exit first.
+void tst_exercisekeys::tabFollowsReadingOrder_data() {
+    QTest::addColumn<Road>("road");
+    QTest::addColumn<QString>("typeLabel");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("buttons");          // the screen's button run
+    QTest::addColumn<QString>("checker");          // practice: the dialog that Check opens
+    QTest::addColumn<QString>("checkerButtons");   // its button run, the way out last
+
+    const QString reading = "Help Check Printing Quit", useOfEnglish = "Help Check Quit";
+    const char* marked = "seewrong seecorrect tryagain";
+    const struct {
+        const char *label, *screen;
+        QString buttons;
+        const char *checker, *checkerButtons;
+    } practice[] = {
+        {"lblrche", "rche", reading, "rchecheck", "seecorrect tryagain"},
+        {"lblrcmc", "rcmc", reading, "rc2check", "seecorrect tryagain"},
+        {"lblrcre", "rcre", reading, "rc2check", "seecorrect tryagain"},
+        {"lblrcma", "rcma", reading, "rc2check", "seecorrect tryagain"},
+        {"lblueca", "ueca", useOfEnglish, "uecheck", marked},
+        {"lbluecb", "uecb", useOfEnglish, "uecheck", marked},
+        {"lblueec", "ueec", useOfEnglish, "uecheck", marked},
+        {"lbluesc", "uesc", useOfEnglish, "uesccheck", "seecorrect tryagain"},
+        {"lbluewb", "uewb", useOfEnglish, "uesccheck", "seecorrect tryagain"},
+    };
+    for (const auto& p : practice)
+        QTest::addRow("practice %s", p.screen) << Road::Practice << QString(p.label) << 0 << 0 << QString(p.screen)
+                                               << p.buttons << QString(p.checker) << QString(p.checkerButtons);
+
+    // In a test Help and Check give way to the clock's Time button.
+    const struct {
+        int paper, section;
+        const char* screen;
+        const char* buttons;
+    } sections[] = {
+        {1, 1, "rche", "Printing imgTime Quit"}, {1, 2, "rcmc", "Printing imgTime Quit"},
+        {1, 3, "rcre", "Printing imgTime Quit"}, {1, 4, "rcma", "Printing imgTime Quit"},
+        {3, 1, "ueca", "imgTime Quit"},          {3, 2, "uecb", "imgTime Quit"},
+        {3, 3, "uescexam", "Previousq Image2 imgTime Quit"},
+        {3, 4, "ueec", "imgTime Quit"},          {3, 5, "uewbx", "imgTime Quit"},
+    };
+    for (const auto& t : sections)
+        QTest::addRow("test %s", t.screen) << Road::Test << QString() << t.paper << t.section << QString(t.screen)
+                                           << QString(t.buttons) << QString() << QString();
+}
+
+void tst_exercisekeys::tabFollowsReadingOrder() {
+    QFETCH(Road, road);
+    QFETCH(QString, typeLabel);
+    QFETCH(int, paper);
+    QFETCH(int, section);
+    QFETCH(QString, screen);
+    QFETCH(QString, buttons);
+    QFETCH(QString, checker);
+    QFETCH(QString, checkerButtons);
+
+    Screen* s = reach(road, typeLabel, paper, section, screen);
+    QVERIFY2(s, qPrintable(screen));
+    QWidget* first = settledFocus(s);
+    QVERIFY2(first && takesAnswers(first), "the screen opens away from its answers");
+    const QList<QWidget*> chain = tabChain(s);
+    const QString fault = tabOrderFault(chain, "Quit", buttons);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (checker.isEmpty()) return;
+
+    // The checker, opened on the answers as they stand (all wrong) and made
+    // the active window as a click on it would; its way out is the button
+    // that goes back to the screen.
+    QString dialogFault = "never shown";
+    ModalDriver driver([&](Screen* dialog) {
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(dialog);
+        const QStringList stops = names(tabChain(dialog));
+        const QStringList wanted = checkerButtons.split(' ');
+        QStringList turned = stops;
+        if (stops.contains(wanted.last()))
+            std::rotate(turned.begin(), turned.begin() + turned.indexOf(wanted.last()) + 1, turned.end());
+        dialogFault = turned == wanted ? QString() : "Tab on the dialog: " + stops.join(' ');
+    });
+    click(child(screen, "Check"));
+    QCOMPARE(driver.names, QStringList{checker});
+    QVERIFY2(dialogFault.isEmpty(), qPrintable(dialogFault));
 }
 
 QTEST_MAIN(tst_exercisekeys)

@@ -1,11 +1,13 @@
 // Error correction: the practice road from start-up through the real widgets,
 // the test-section visits, and the passages that cannot be loaded.
 #include "UeFixture.h"
+#include "LookSupport.h"
 #include "core/Intro.h"
 #include "core/startup.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <algorithm>
 
 using namespace uefixture;
 
@@ -115,6 +117,42 @@ private slots:
         QVERIFY(box(1)->isReadOnly() && !tick(1)->isEnabled());
         QCOMPARE(text(scr, "lblScore"), QStringLiteral("Score: 2 out of 13"));
         QVERIFY(!shown(scr, "Check"));
+    }
+
+    // Tab from a line's box to its tick: the tick shows the focus as a ring
+    // round its box, at least two pixels wide on every side and plain against
+    // the unfocused look, not as a faint tint.
+    void tickFocusIsARing() {
+        EcData data({errorRecord("101", "ueec101")});
+        QDir::setCurrent(data.path());
+        startSystem();
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblueec"));
+        click(child("Pracchoice", "Label1"));
+        click(child("Pracchoice", "lblEx1"));
+        QVERIFY(activate(scr));
+        Screen* s = Screens::find(scr);
+        // The tick as the screen shows it, with a margin of the background.
+        auto look = [&] { return s->grab(tick(1)->geometry().adjusted(-3, -3, 3, 3)).toImage(); };
+        QCOMPARE(QApplication::focusWidget(), box(1));
+        const QImage off = look();
+        QTest::keyClick(box(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), tick(1));
+        const QImage on = look();
+        shoot(s, "ueec-tick-focus");
+
+        const QPoint centre(on.width() / 2, on.height() / 2);
+        for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+            int ring = 0;
+            for (QPoint p = centre; on.rect().contains(p); p += step) {
+                const QColor a = on.pixelColor(p), b = off.pixelColor(p);
+                const int change = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue())});
+                if (change >= 96) ++ring;
+            }
+            const QString side = QStringLiteral("side (%1, %2): %3 px").arg(step.x()).arg(step.y()).arg(ring);
+            QVERIFY2(ring >= 2, qPrintable(side));
+        }
     }
 
     void fullMarksCloseLeavesTheBoxesUsable() {
