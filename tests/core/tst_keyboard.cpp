@@ -18,6 +18,22 @@ namespace {
 
 Screen* screen(const QString& name) { return Screens::find(name); }
 
+// A key as the platform gives it: to the control that has the focus.
+void key(Screen* s, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != s) target = s;
+    QTest::keyClick(target, Qt::Key(k), m);
+}
+
+// The screen made the active window, as a click on it would; activations
+// the offscreen platform still holds are delivered first.
+void activate(Screen* s) {
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != s) QApplication::setActiveWindow(s);
+}
+
 // The sentence verdict after a wrong answer (non-blocking modal).
 Screen* wrongVerdict() {
     click(child("Intro", "lblPrac"));
@@ -36,6 +52,12 @@ Screen* rightVerdict() {
     typeInto(child("uesc", "Text1"), S.Alternatives[S.Recno][1]);
     click(child("uesc", "Check"));
     return screen("uesccheck");
+}
+
+// Clicks each control (screen, name) in turn; the screen up at the end.
+Screen* clickThrough(std::initializer_list<std::pair<const char*, const char*>> steps, const char* end) {
+    for (const auto& [on, control] : steps) click(child(on, control));
+    return screen(end);
 }
 
 // Roads from the main menu to a screen that is up at the end of them.
@@ -79,48 +101,47 @@ const QMap<QString, Road>& roads() {
              click(verdict->findChild<QWidget*>("continue"));
              return screen("uescfinalscore");
          }},
-        {"main menu after About", [] {
-             click(child("Intro", "lblAboutprog"));
-             click(child("infoprog", "Quit"));
-             return screen("Intro");
-         }},
-        {"main menu after practice", [] {
-             click(child("Intro", "lblPrac"));
-             click(child("Practype", "Quit"));
-             return screen("Intro");
-         }},
-        {"main menu after test papers", [] {
-             click(child("Intro", "lblTest"));
-             click(child("Examtype", "Quit"));
-             return screen("Intro");
-         }},
+        {"main menu after About",
+         [] { return clickThrough({{"Intro", "lblAboutprog"}, {"infoprog", "Quit"}}, "Intro"); }},
+        {"main menu after practice", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "Quit"}}, "Intro"); }},
+        {"main menu after test papers",
+         [] { return clickThrough({{"Intro", "lblTest"}, {"Examtype", "Quit"}}, "Intro"); }},
+        // Exercise 1 done, then one the content lacks.
         {"level menu after Not found", [] {
              openPractice("lblrcmc", "lblEx1");
-             click(child("rcmc", "Quit"));
-             click(child("Pracchoice", "lblEx10"));
-             click(child("Error", "imgContinue"));
-             return screen("Pracchoice");
+             return clickThrough({{"rcmc", "Quit"}, {"Pracchoice", "lblEx10"}, {"Error", "imgContinue"}}, "Pracchoice");
          }},
         {"level menu after an exercise", [] {
-             click(child("Intro", "lblPrac"));
-             click(child("Practype", "lblrcmc"));
-             click(child("Pracchoice", "Label2"));
-             click(child("Pracchoice", "lblEx1"));
-             click(child("rcmc", "Quit"));
-             return screen("Pracchoice");
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "Label2"},
+                                  {"Pracchoice", "lblEx1"}, {"rcmc", "Quit"}},
+                                 "Pracchoice");
          }},
         {"writing types after a subject", [] {
-             click(child("Intro", "lblPrac"));
-             click(child("Practype", "lblComp"));
-             click(child("compoption", "lblnar"));
-             click(child("seecomptitle", "Quit"));
-             return screen("compoption");
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Quit"}},
+                                 "compoption");
+         }},
+        {"writing types after a subject, by keys", [] {
+             Screen* menu = clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}}, "compoption");
+             activate(menu);
+             for (int k = 0; k < 20 && QApplication::focusWidget() != child("compoption", "lblnar"); ++k)
+                 key(menu, Qt::Key_Tab);
+             key(menu, Qt::Key_Return);
+             activate(screen("seecomptitle"));
+             key(screen("seecomptitle"), Qt::Key_Escape);
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             return menu;
+         }},
+        // Chosen, left open behind the main menu, and shown again from the type menu.
+        {"writing types shown again", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"Introback", "Label3"}, {"Intro", "lblPrac"}, {"Practype", "lblComp"}},
+                                 "compoption");
          }},
         {"test paper score", [] {
              chooseTestPaper(1, 1);
-             S.Sectiondone[2] = true;
-             click(child("Examsection", "Check"));
-             return screen("Examsection");
+             S.Sectiondone[2] = true;   // a section done: the paper can be scored
+             return clickThrough({{"Examsection", "Check"}}, "Examsection");
          }},
         {"sentence test", [] {
              chooseTestPaper(3, 1);
@@ -160,25 +181,11 @@ QString snapshot() {
                                    .arg(S.Testrunning).arg(S.Mode).arg(S.Extype);
 }
 
-// A key as the platform gives it: to the control that has the focus.
-void key(Screen* s, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != s) target = s;
-    QTest::keyClick(target, Qt::Key(k), m);
-}
 
 // Takes the road and makes its screen the active window; nullptr when the
 // road ends on no screen.
 Screen* openActive(const QString& road);
 
-// The screen made the active window, as a click on it would; activations
-// the offscreen platform still holds are delivered first.
-void activate(Screen* s) {
-    QCoreApplication::processEvents();
-    QApplication::setActiveWindow(s);
-    QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != s) QApplication::setActiveWindow(s);
-}
 
 Screen* openActive(const QString& road) {
     Screen* s = roads()[road]();
@@ -530,6 +537,9 @@ private slots:
                                                       << QStringList{"Label2"};
         QTest::newRow("writing types after a subject") << "writing types after a subject" << "lblnar"
                                                        << QStringList{};
+        QTest::newRow("writing types after a subject, by keys") << "writing types after a subject, by keys"
+                                                                << "lblnar" << QStringList{};
+        QTest::newRow("writing types shown again") << "writing types shown again" << "lblnar" << QStringList{};
         QTest::newRow("error screen") << "error screen" << "imgContinue" << QStringList{};
         QTest::newRow("about screen") << "about screen" << "Quit" << QStringList{};
         QTest::newRow("sentence verdict, wrong") << "sentence verdict" << "tryagain" << QStringList{};
