@@ -6,9 +6,10 @@
 // The look stays until the screen resets it (Buttonsoff). Space or Enter with
 // the focus on the button runs the action too; the focus always shows as a
 // ring, also the focus a window hands its first control as it opens, so
-// that what Space would fire is plain to see. The second press of a double-click counts only on the button that
-// took the first: the first may have put another button under the pointer,
-// and no other control of the program gets it (a text would select a word).
+// that what Space would fire is plain to see. The second press of a
+// double-click counts only on the button that took the first: the first may
+// have put another button under the pointer, and no other control of the
+// program gets it (a text would select a word).
 // The picture keeps its proportions inside the button's box, and the roll and
 // down pictures are fetched from their holder the first time they are shown.
 

@@ -12,9 +12,9 @@
 #include <QPainter>
 
 namespace {
-// The topic-number box of a test, where the focus stands as Part 2 opens: a
-// small box beside a large one, so its focus is drawn as a frame in the
-// highlight colour, plain to a student who starts typing.
+// The topic-number box of a test, where the focus stands as the composition
+// opens: a small box beside a large one, so its focus is drawn as a frame in
+// the highlight colour, plain to a student who starts typing.
 class TopicNumberBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;

@@ -180,12 +180,9 @@ void WritingTestPaperTest::missingQuestionPaper() {
     QCOMPARE(driver.names, QStringList{"Examsection"});
 }
 
-QTEST_MAIN(WritingTestPaperTest)
-#include "tst_writingtestpaper.moc"
-
-// Part 2 opens with the focus in the topic-number box, and the box shows it
-// plainly: a frame in the highlight colour at its edge, gone when the focus
-// leaves.
+// The composition of a test opens with the focus in the topic-number box,
+// and the box shows it plainly: a frame in the highlight colour at its edge,
+// gone when the focus leaves.
 void WritingTestPaperTest::topicBoxShowsItsFocus() {
     ModalDriver driver(nullptr);
     Screen* editor = Screens::get("writethecomp");
@@ -211,3 +208,6 @@ void WritingTestPaperTest::topicBoxShowsItsFocus() {
     answerBox("writethecomp")->setFocus();
     QCOMPARE(frame(), 0);
 }
+
+QTEST_MAIN(WritingTestPaperTest)
+#include "tst_writingtestpaper.moc"
