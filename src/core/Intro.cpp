@@ -153,9 +153,12 @@ void Intro::Backgroundmove() {
 void Intro::showEvent(QShowEvent* e) {
     Screen::showEvent(e);
     // Shown again over a screen that was left (by the keyboard, say), the
-    // menu comes back with nothing lit: the pointer is no longer on an item.
+    // menu comes back as it opens: the pointer is no longer on an item, and
+    // the focus is on the first item, which lights when the window is
+    // activated; no item chosen earlier stays lit.
     Buttonsoff();
     Labelsoff();
+    if (lblAboutprog) lblAboutprog->setFocus(Qt::OtherFocusReason);
 }
 
 void Intro::Getback() {

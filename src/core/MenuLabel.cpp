@@ -120,7 +120,7 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
 }
 
 bool MenuLabel::focusNextPrevChild(bool next) {
-    // Tab from the focus a window handed out, which shows nothing, shows it.
+    // Tab from an item that shows nothing (put out by the screen) shows it.
     if (next && isCurrent() && !keyboardFocus_ && !looksLit()) {
         lightForKeyboard();
         return true;
@@ -130,12 +130,14 @@ bool MenuLabel::focusNextPrevChild(bool next) {
 
 void MenuLabel::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
-    // Reached with the keyboard, the item lights as under the pointer. The
-    // focus a window hands its first item when it opens shows nothing, so
-    // that a menu opens with no item lit.
+    // Reached with the keyboard, the item lights as under the pointer. So
+    // does the item a window hands the focus as it opens or comes back, so
+    // that what Enter fires is lit from the start; one the pointer lit and
+    // left lit keeps its look and gains the frame.
     const bool byKeyboard = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
                             || e->reason() == Qt::ShortcutFocusReason;
-    if (byKeyboard) lightForKeyboard();
+    const bool byWindow = e->reason() == Qt::ActiveWindowFocusReason;
+    if (byKeyboard || (byWindow && !(keyboardFocus_ && looksLit()))) lightForKeyboard();
     else if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
         keyboardFocus_ = false;
     update();

@@ -9,10 +9,10 @@
 // item lights as under the pointer (lighting itself in the hover colour on a
 // screen that gives it no pointer look) and shows a dotted frame; when the
 // focus moves on, it gets back the look it had before, unless it was chosen
-// meanwhile. Space or Enter choose a lit item; on an item that shows
-// nothing (the focus a window hands its first item as it opens, or an item
-// the screen has put out) they only light it, and so does Tab from the
-// focus a window handed out.
+// meanwhile. The item a window hands the focus as it opens or comes back
+// lights and shows its frame the same way. Space or Enter choose a lit item;
+// on an item that shows nothing (one the screen has put out) they only light
+// it, and so does Tab from it.
 #include <QColor>
 #include <QLabel>
 
@@ -27,6 +27,8 @@ public:
     void setText(const QString& text);
     // Drawn lit (bold), as every menu draws its lit item.
     bool looksLit() const;
+    // The dotted frame of the keyboard's current item is drawn.
+    bool showsFocusFrame() const { return hasFocus() && keyboardFocus_ && looksLit(); }
 signals:
     void hovered();
     void clicked();

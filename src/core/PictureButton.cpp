@@ -171,11 +171,11 @@ bool PictureButton::takesKey(const QObject* receiver, const QEvent* event) {
     const int key = static_cast<const QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
     const auto* b = qobject_cast<const PictureButton*>(receiver);
-    return b && b->showsFocusRing();
+    return b && b->hasFocus() && b->keyboard_;
 }
 
-void PictureButton::showFocusRing() {
-    ring_ = true;
+void PictureButton::takeKeyboardFocus() {
+    keyboard_ = true;
     update();
 }
 
@@ -187,14 +187,14 @@ bool windowFocus(Qt::FocusReason r) { return r == Qt::ActiveWindowFocusReason ||
 void PictureButton::focusInEvent(QFocusEvent* e) {
     QLabel::focusInEvent(e);
     if (!windowFocus(e->reason()))
-        ring_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
+        keyboard_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason
                 || e->reason() == Qt::ShortcutFocusReason;
     update();
 }
 
 void PictureButton::focusOutEvent(QFocusEvent* e) {
     QLabel::focusOutEvent(e);
-    if (!windowFocus(e->reason())) ring_ = false;
+    if (!windowFocus(e->reason())) keyboard_ = false;
     update();
 }
 

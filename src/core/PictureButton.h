@@ -4,11 +4,12 @@
 // Mouse down shows the down look; a move shows the roll look and lights the
 // caption white and bold; mouse up on the button runs the action (mouseUp).
 // The look stays until the screen resets it (Buttonsoff). Space or Enter with
-// the focus on the button runs the action too; the focus shows as a ring when
-// it came from the keyboard, not when a window hands its first control the
-// focus. The second press of a double-click counts only on the button that
-// took the first: the first may have put another button under the pointer,
-// and no other control of the program gets it (a text would select a word).
+// the focus on the button runs the action too; the focus always shows as a
+// ring, also the focus a window hands its first control as it opens, so
+// that what Space would fire is plain to see. The second press of a
+// double-click counts only on the button that took the first: the first may
+// have put another button under the pointer, and no other control of the
+// program gets it (a text would select a word).
 // The picture keeps its proportions inside the button's box, and the roll and
 // down pictures are fetched from their holder the first time they are shown.
 
@@ -43,11 +44,14 @@ public:
     void setOneClickPerDoubleClick(bool on) { oneClick_ = on; }
 
     // The focus ring, shown while the button has the focus.
-    void showFocusRing();
-    bool showsFocusRing() const { return hasFocus() && ring_; }
-    // A key press of Enter or Space meant for a button that shows its focus
-    // ring: screens that give Enter a meaning of their own leave it to the
-    // button then.
+    bool showsFocusRing() const { return hasFocus(); }
+    // The focus counts as moved here by the keyboard (Tab on the only button
+    // of a window leaves it where it is).
+    void takeKeyboardFocus();
+    // A key press of Enter or Space meant for a button the keyboard moved
+    // the focus to: screens that give Enter a meaning of their own leave it
+    // to the button then, but not while the focus is the one the window
+    // handed out as it opened.
     static bool takesKey(const QObject* receiver, const QEvent* event);
 
 signals:
@@ -80,7 +84,7 @@ private:
     QPointer<QLabel> caption_;
     std::uint32_t captionColor_ = 0xDEBFA9;
     Look look_ = Normal;
-    bool ring_ = false;      // the focus came from the keyboard
+    bool keyboard_ = false;   // the focus was moved here by the keyboard
     bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
     bool oneClick_ = false;       // the second press of a double-click is no click
 };

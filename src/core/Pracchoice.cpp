@@ -100,6 +100,12 @@ void Pracchoice::Form_Load() {
     S.Recno = 0;
     S.Found = false;
     orderTabsByReading(this);
+    // Enter first fires what the menu shows lit: the exercise just done, or
+    // the chosen level.
+    MenuLabel* current = levelLabels[S.Level.toInt()];
+    for (int k = 1; k <= 10; ++k)
+        if (QString::number(k) == S.Exnumber) current = exLabels[k];
+    current->setFocus(Qt::OtherFocusReason);
 }
 
 void Pracchoice::lightLabel(QLabel* l, std::uint32_t bgr) {
@@ -191,6 +197,9 @@ void Pracchoice::Continuing() {
         return;
     }
     if (!matched) {
+        // The exercise done before goes out: only the one asked for stays lit.
+        for (int k = 1; k <= 10; ++k)
+            if (k != S.Exnumber.toInt()) normalLabel(exLabels[k]);
         beep();
         showError(QStringLiteral("Not found"));
         return;

@@ -73,6 +73,19 @@ void ResultDialog::showButton(PictureButton* b, bool shown) {
     if (b->caption()) b->caption()->setVisible(shown);
 }
 
+void ResultDialog::revealsAnswers(PictureButton* b) { revealing_ << b; }
+
+void ResultDialog::showEvent(QShowEvent* e) {
+    Screen::showEvent(e);
+    // Set before the window is activated, the focus holds when the
+    // activation comes.
+    for (PictureButton* b : buttons_)
+        if (b && !b->isHidden() && !revealing_.contains(b)) {
+            b->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+}
+
 void ResultDialog::Buttonsoff() {
     for (PictureButton* b : buttons_)
         if (b) b->reset();

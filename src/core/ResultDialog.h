@@ -63,6 +63,9 @@ protected:
                                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     // Holder pictures of a button: normal, normal + "roll", normal + "down".
     static void setButtonPictures(PictureButton* b, const QString& holder, const QString& normal);
+    // A button that shows the answers: the dialog never opens with the focus
+    // on it, so that Enter or Space reveals nothing unasked.
+    void revealsAnswers(PictureButton* b);
     // A button and its caption shown or hidden together.
     static void showButton(PictureButton* b, bool shown);
 
@@ -76,8 +79,12 @@ protected:
     const QList<QPointer<PictureButton>>& resultButtons() const { return buttons_; }
 
     void paintEvent(QPaintEvent* e) override;
+    // Opens with the focus (and its ring) on the first button shown that
+    // reveals nothing.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QRect panelRect_;
     QList<QPointer<PictureButton>> buttons_;
+    QList<QPointer<PictureButton>> revealing_;
 };

@@ -495,9 +495,9 @@ bool Screen::focusNextPrevChild(bool next) {
     QWidget* before = QApplication::focusWidget();
     const bool found = QWidget::focusNextPrevChild(next);
     // Tab on the only button there is keeps the focus where it was: it still
-    // came from the keyboard, and shows.
+    // came from the keyboard, and takes Enter.
     auto* button = qobject_cast<PictureButton*>(QApplication::focusWidget());
-    if (button && button == before && button->window() == this) button->showFocusRing();
+    if (button && button == before && button->window() == this) button->takeKeyboardFocus();
     return found;
 }
 

@@ -44,6 +44,7 @@ ReadingScoreDialog::ReadingScoreDialog() : ResultDialog(QSize(400, 300)) {
                                Checkoff();
                                closeDialog();
                            });
+    revealsAnswers(seecorrect);
     lblSeecorrect = seecorrect->caption();
     lblAgain = tryagain->caption();
     lblBack = back->caption();

@@ -218,6 +218,9 @@ void Examsection::Showcomment() {
     setHolderPicture(imgCup, QStringLiteral("checkpics"), paperCup(S.Finalscore));
     lblYourtime->setText(QStringLiteral("Your time: %1'").arg(S.Yourtime));
     lblTargettime->setText(QStringLiteral("Target time: %1'").arg(S.Target));
+    // With the score up, Enter and Space go to Close, which asks before the
+    // test ends, rather than to a section that opens with its answers shown.
+    Quit->setFocus(Qt::OtherFocusReason);
 }
 
 void Examsection::Dolabel(int k) {

@@ -36,6 +36,7 @@ uesccheck::uesccheck() : SentenceDialog(QSize(243, 183)) {
     tryagain = addResultButton(QStringLiteral("tryagain"), QRect(178, 90, 40, 40), QStringLiteral("lblAgain"),
                                QStringLiteral("Try again"), QRect(158, 132, 80, 20), 8.25, caption,
                                [this] { Tryagain(); }, Qt::AlignHCenter | Qt::AlignTop);
+    revealsAnswers(seecorrect);
     lblSeecorrect = seecorrect->caption();
     lblContinue = continueButton->caption();
     lblAgain = tryagain->caption();

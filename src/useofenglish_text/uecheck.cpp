@@ -67,6 +67,8 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
                            },
                            centred);
     lblSeewrong = seewrong->caption();
+    revealsAnswers(seewrong);
+    revealsAnswers(seecorrect);
     lblSeecorrect = seecorrect->caption();
     lblAgain = tryagain->caption();
     lblBack = back->caption();

@@ -9,6 +9,27 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+
+namespace {
+// The topic-number box of a test, where the focus stands as the composition
+// opens: a small box beside a large one, so its focus is drawn as a frame in
+// the highlight colour, plain to a student who starts typing.
+class TopicNumberBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+}   // namespace
 
 int leadingNumber(const QString& text) {
     const QString t = Trim(text);
@@ -43,7 +64,7 @@ writethecomp::writethecomp() {
     lblPaper = addLabel(QStringLiteral("lblPaper"), QString(), QRect(8, 358, 302, 22), 9.75, true, 0xFFFFFF);
     lblPaper->setTextFormat(Qt::PlainText);
     lblTitle = addLabel(QStringLiteral("lblTitle"), QString(), QRect(8, 384, 240, 40), 9, true, 0xFFFFFF);
-    txtTitle = new QLineEdit(this);
+    txtTitle = new TopicNumberBox(this);
     prepareControl(txtTitle, QStringLiteral("txtTitle"));
     txtTitle->setGeometry(252, 392, 58, 24);
     txtTitle->setFont(screenFont(10));

@@ -8,6 +8,7 @@
 #include "core/PictureButton.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <algorithm>
 #include <QDir>
 #include <QMap>
@@ -17,6 +18,22 @@ namespace {
 
 Screen* screen(const QString& name) { return Screens::find(name); }
 
+// A key as the platform gives it: to the control that has the focus.
+void key(Screen* s, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != s) target = s;
+    QTest::keyClick(target, Qt::Key(k), m);
+}
+
+// The screen made the active window, as a click on it would; activations
+// the offscreen platform still holds are delivered first.
+void activate(Screen* s) {
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(s);
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != s) QApplication::setActiveWindow(s);
+}
+
 // The sentence verdict after a wrong answer (non-blocking modal).
 Screen* wrongVerdict() {
     click(child("Intro", "lblPrac"));
@@ -25,6 +42,22 @@ Screen* wrongVerdict() {
     typeInto(child("uesc", "Text1"), "nothing like it");
     click(child("uesc", "Check"));
     return screen("uesccheck");
+}
+
+// The sentence verdict after a right answer.
+Screen* rightVerdict() {
+    click(child("Intro", "lblPrac"));
+    click(child("Practype", "lbluesc"));
+    click(child("uescchoice", "lblEx1"));
+    typeInto(child("uesc", "Text1"), S.Alternatives[S.Recno][1]);
+    click(child("uesc", "Check"));
+    return screen("uesccheck");
+}
+
+// Clicks each control (screen, name) in turn; the screen up at the end.
+Screen* clickThrough(std::initializer_list<std::pair<const char*, const char*>> steps, const char* end) {
+    for (const auto& [on, control] : steps) click(child(on, control));
+    return screen(end);
 }
 
 // Roads from the main menu to a screen that is up at the end of them.
@@ -61,6 +94,55 @@ const QMap<QString, Road>& roads() {
              return screen("Examexit");
          }},
         {"sentence verdict", [] { return wrongVerdict(); }},
+        {"sentence verdict, right", [] { return rightVerdict(); }},
+        {"sentence final score", [] {
+             Screen* verdict = rightVerdict();
+             S.Numquestions = S.Itemcount;   // the last question of the series
+             click(verdict->findChild<QWidget*>("continue"));
+             return screen("uescfinalscore");
+         }},
+        {"main menu after About",
+         [] { return clickThrough({{"Intro", "lblAboutprog"}, {"infoprog", "Quit"}}, "Intro"); }},
+        {"main menu after practice", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "Quit"}}, "Intro"); }},
+        {"main menu after test papers",
+         [] { return clickThrough({{"Intro", "lblTest"}, {"Examtype", "Quit"}}, "Intro"); }},
+        // Exercise 1 done, then one the content lacks.
+        {"level menu after Not found", [] {
+             openPractice("lblrcmc", "lblEx1");
+             return clickThrough({{"rcmc", "Quit"}, {"Pracchoice", "lblEx10"}, {"Error", "imgContinue"}}, "Pracchoice");
+         }},
+        {"level menu after an exercise", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "Label2"},
+                                  {"Pracchoice", "lblEx1"}, {"rcmc", "Quit"}},
+                                 "Pracchoice");
+         }},
+        {"writing types after a subject", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Quit"}},
+                                 "compoption");
+         }},
+        {"writing types after a subject, by keys", [] {
+             Screen* menu = clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}}, "compoption");
+             activate(menu);
+             for (int k = 0; k < 20 && QApplication::focusWidget() != child("compoption", "lblnar"); ++k)
+                 key(menu, Qt::Key_Tab);
+             key(menu, Qt::Key_Return);
+             activate(screen("seecomptitle"));
+             key(screen("seecomptitle"), Qt::Key_Escape);
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+             return menu;
+         }},
+        // Chosen, left open behind the main menu, and shown again from the type menu.
+        {"writing types shown again", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"Introback", "Label3"}, {"Intro", "lblPrac"}, {"Practype", "lblComp"}},
+                                 "compoption");
+         }},
+        {"test paper score", [] {
+             chooseTestPaper(1, 1);
+             S.Sectiondone[2] = true;   // a section done: the paper can be scored
+             return clickThrough({{"Examsection", "Check"}}, "Examsection");
+         }},
         {"sentence test", [] {
              chooseTestPaper(3, 1);
              click(child("Examsection", "Label3"));
@@ -99,25 +181,11 @@ QString snapshot() {
                                    .arg(S.Testrunning).arg(S.Mode).arg(S.Extype);
 }
 
-// A key as the platform gives it: to the control that has the focus.
-void key(Screen* s, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != s) target = s;
-    QTest::keyClick(target, Qt::Key(k), m);
-}
 
 // Takes the road and makes its screen the active window; nullptr when the
 // road ends on no screen.
 Screen* openActive(const QString& road);
 
-// The screen made the active window, as a click on it would; activations
-// the offscreen platform still holds are delivered first.
-void activate(Screen* s) {
-    QCoreApplication::processEvents();
-    QApplication::setActiveWindow(s);
-    QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != s) QApplication::setActiveWindow(s);
-}
 
 Screen* openActive(const QString& road) {
     Screen* s = roads()[road]();
@@ -422,30 +490,19 @@ private slots:
         if (road == QLatin1String("paper menu")) QCOMPARE(S.Paper, 1);
     }
 
-    // Enter never fires an item that nothing shows: not the focus a menu
-    // hands its first item as it opens, nor an item the pointer on the
-    // background has put out. Enter shows it first; Tab from the opening
-    // focus lights the first item.
+    // The item a menu opens with is lit, and Tab goes on from it. Enter
+    // never fires an item that nothing shows: one the pointer on the
+    // background has put out lights first.
     void enterShowsAnUnlitItemFirst() {
         Sample sample("main menu");
         Screen* s = openActive("main menu");
         QVERIFY(s);
         auto* first = qobject_cast<MenuLabel*>(QApplication::focusWidget());
-        QVERIFY(first);
-        QVERIFY(!first->font().bold());
-        const QString before = snapshot();
-        key(s, Qt::Key_Return);
-        QCOMPARE(snapshot(), before);
-        QCOMPARE(QApplication::focusWidget(), first);
-        QVERIFY(first->font().bold());
-
-        session.end();
-        session.begin();
-        Sample again("main menu");
-        s = openActive("main menu");
+        QVERIFY(first && first->looksLit());
         key(s, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child("Intro", "lblAboutprog"));
-        QVERIFY(child("Intro", "lblAboutprog")->font().bold());
+        QCOMPARE(QApplication::focusWidget(), child("Intro", "lblAbout"));
+        QVERIFY(child("Intro", "lblAbout")->font().bold());
+        QVERIFY(!first->looksLit());
 
         auto* prac = childAs<MenuLabel>("Intro", "lblPrac");
         for (int k = 0; k < 10 && QApplication::focusWidget() != prac; ++k) key(s, Qt::Key_Tab);
@@ -459,30 +516,119 @@ private slots:
         QVERIFY(screenVisible("Practype"));
     }
 
-    // A window's first focus shows no ring; Tab then shows it.
-    void firstFocusShowsNoRing_data() {
+    // What Enter or Space would fire is marked from the moment a screen
+    // opens, not only after the first Tab: a ring round a safe button (never
+    // one that reveals answers), or on a menu the item lit, and no other
+    // item but those that show a choice made.
+    void openingFocusIsMarked_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("alsoLit");
+        QTest::newRow("main menu") << "main menu" << "lblAboutprog" << QStringList{};
+        QTest::newRow("main menu after About") << "main menu after About" << "lblAboutprog" << QStringList{};
+        QTest::newRow("main menu after practice") << "main menu after practice" << "lblAboutprog" << QStringList{};
+        QTest::newRow("main menu after test papers") << "main menu after test papers" << "lblAboutprog"
+                                                     << QStringList{};
+        QTest::newRow("type menu") << "type menu" << "lblrche" << QStringList{};
+        QTest::newRow("level menu") << "level menu" << "Label1" << QStringList{};
+        QTest::newRow("level menu after Not found") << "level menu after Not found" << "lblEx10"
+                                                    << QStringList{"Label1"};
+        QTest::newRow("level menu after an exercise") << "level menu after an exercise" << "lblEx1"
+                                                      << QStringList{"Label2"};
+        QTest::newRow("writing types after a subject") << "writing types after a subject" << "lblnar"
+                                                       << QStringList{};
+        QTest::newRow("writing types after a subject, by keys") << "writing types after a subject, by keys"
+                                                                << "lblnar" << QStringList{};
+        QTest::newRow("writing types shown again") << "writing types shown again" << "lblnar" << QStringList{};
+        QTest::newRow("error screen") << "error screen" << "imgContinue" << QStringList{};
+        QTest::newRow("about screen") << "about screen" << "Quit" << QStringList{};
+        QTest::newRow("sentence verdict, wrong") << "sentence verdict" << "tryagain" << QStringList{};
+        QTest::newRow("sentence verdict, right") << "sentence verdict, right" << "continue" << QStringList{};
+        QTest::newRow("sentence final score") << "sentence final score" << "continue" << QStringList{};
+        QTest::newRow("test paper score") << "test paper score" << "Quit" << QStringList{};
+        QTest::newRow("reading checker") << "checker rcmc" << "tryagain" << QStringList{};
+        QTest::newRow("use of english checker") << "checker uecb" << "tryagain" << QStringList{};
+    }
+    void openingFocusIsMarked() {
+        QFETCH(QString, road);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, alsoLit);
+        Sample sample(road);
+        QString fault = QStringLiteral("the screen never opened");
+        auto inspect = [&](Screen* s) {
+            activate(s);
+            QWidget* f = QApplication::focusWidget();
+            QStringList lit;
+            for (auto* l : s->findChildren<MenuLabel*>())
+                if (l->isVisible() && l->looksLit() && !alsoLit.contains(l->objectName())) lit << l->objectName();
+            auto* b = qobject_cast<PictureButton*>(f);
+            auto* item = qobject_cast<MenuLabel*>(f);
+            const bool marked = (b && b->showsFocusRing()) || (item && item->looksLit() && item->showsFocusFrame());
+            fault.clear();
+            if (!f || f->objectName() != focus || !marked || (!lit.isEmpty() && lit != QStringList{focus}))
+                fault = QStringLiteral("focus %1 (%2), lit: %3")
+                            .arg(f ? f->objectName() : QStringLiteral("none"), marked ? "marked" : "unmarked",
+                                 lit.join(' '));
+        };
+        if (road.startsWith(QLatin1String("checker "))) {
+            const QString type = road.mid(8);
+            openPractice(QStringLiteral("lbl") + type, QStringLiteral("lblEx1"));
+            if (auto* box = qobject_cast<QLineEdit*>(child(type, "Text1"))) typeInto(box, "Z");
+            ModalDriver driver(inspect);
+            click(child(type, "Check"));
+            QCOMPARE(driver.shown, 1);
+        } else {
+            Screen* s = roads()[road]();
+            QVERIFY2(s && s->isVisible(), qPrintable(snapshot()));
+            inspect(s);
+        }
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // After a wrong verdict neither Enter nor Space shows the model answer:
+    // Space tries again, Enter does nothing.
+    void verdictKeysNeverReveal_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    }
+    void verdictKeysNeverReveal() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        Sample sample("sentence verdict");
+        Screen* d = wrongVerdict();
+        QVERIFY(d && d->isVisible());
+        activate(d);
+        ::key(d, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!child("uesc", "lblCorrectanswer")->isVisible());
+        QVERIFY(child("uesc", "Text1")->isEnabled());
+        QCOMPARE(!screenVisible("uesccheck"), closes);
+    }
+
+    // On a screen with one button Tab stays on it, and the ring it opened
+    // with stays drawn.
+    void theOnlyButtonKeepsItsRing_data() {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QString>("button");
         QTest::newRow("error screen") << "error screen" << "imgContinue";
         QTest::newRow("about screen") << "about screen" << "Quit";
     }
-    void firstFocusShowsNoRing() {
+    void theOnlyButtonKeepsItsRing() {
         QFETCH(QString, road);
         QFETCH(QString, button);
         Sample sample(road);
         Screen* s = openActive(road);
         auto* b = s ? s->findChild<PictureButton*>(button) : nullptr;
-        QVERIFY(b);
-        const QImage normal = b->grab().toImage();
-        QVERIFY(!b->showsFocusRing());
-        // The focus a window hands out as it opens looks as no focus at all.
-        b->setFocus(Qt::ActiveWindowFocusReason);
-        QVERIFY(b->hasFocus());
-        QCOMPARE(b->grab().toImage(), normal);
+        QVERIFY(b && b->hasFocus());
         key(s, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), b);   // the only button: Tab stays on it, and shows
+        QCOMPARE(QApplication::focusWidget(), b);
         QVERIFY(b->showsFocusRing());
-        QVERIFY(b->grab().toImage() != normal);
+        const QImage ringed = b->grab().toImage();
+        b->clearFocus();
+        QVERIFY(b->grab().toImage() != ringed);
     }
 };
 

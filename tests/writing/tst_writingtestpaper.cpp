@@ -1,10 +1,12 @@
 // The letter task and the two editors as Parts 1 and 2 of a Writing test
 // paper: headings, the kept answers between visits, the time balloon, and
 // the way back to the section menu.
+#include "LookSupport.h"
 #include "WritingFixture.h"
 #include "platform/RichTextBox.h"
 #include "writing/showleta.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +55,7 @@ private slots:
     void timeBalloon_data();
     void timeBalloon();
     void missingQuestionPaper();
+    void topicBoxShowsItsFocus();
 
 private:
     Fakes* fakes = nullptr;
@@ -175,6 +178,35 @@ void WritingTestPaperTest::missingQuestionPaper() {
     click(child("writethecomp", "Quit"));
     QVERIFY(!Screens::find("writethecomp"));
     QCOMPARE(driver.names, QStringList{"Examsection"});
+}
+
+// The composition of a test opens with the focus in the topic-number box,
+// and the box shows it plainly: a frame in the highlight colour at its edge,
+// gone when the focus leaves.
+void WritingTestPaperTest::topicBoxShowsItsFocus() {
+    ModalDriver driver(nullptr);
+    Screen* editor = Screens::get("writethecomp");
+    editor->showModeless();
+    QApplication::setActiveWindow(editor);
+    QCoreApplication::processEvents();
+    QLineEdit* topic = box("writethecomp", "txtTitle");
+    QCOMPARE(QApplication::focusWidget(), topic);
+    const QColor highlight = topic->palette().color(QPalette::Highlight);
+    // Pixels of the highlight colour along the box's edge.
+    auto frame = [&] {
+        const QImage img = topic->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const bool edge = x < 2 || y < 2 || x >= img.width() - 2 || y >= img.height() - 2;
+                if (edge && img.pixelColor(x, y) == highlight) ++n;
+            }
+        return n;
+    };
+    QVERIFY2(frame() >= 2 * (topic->width() + topic->height()), qPrintable(QString::number(frame())));
+    shoot(editor, "writethecomp-topic-focused");
+    answerBox("writethecomp")->setFocus();
+    QCOMPARE(frame(), 0);
 }
 
 QTEST_MAIN(WritingTestPaperTest)
