@@ -6,10 +6,7 @@
 #include "core/PictureButton.h"
 #include "../useofenglish_sentences/SentenceFixture.h"
 
-#include <QApplication>
-#include <QDateTime>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -85,21 +82,6 @@ const QMap<QString, Road>& roads() {
           "uewbreview", "Previousq", "lblQnumber"}},
     };
     return table;
-}
-
-// Press, release, then the second press as the platform sends it (a
-// double-click event) and its release, all on the middle of w.
-void doubleClick(QWidget* w) {
-    const quint64 t = 7000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
-    const QPoint p = w->rect().center();
-    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease};
-    for (int k = 0; k < 4; ++k) {
-        QMouseEvent e(types[k], p, w->mapToGlobal(p), Qt::LeftButton,
-                      types[k] == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        e.setTimestamp(t + quint64(60 * k));
-        QApplication::sendEvent(w, &e);
-    }
 }
 
 QString shown(const Road& r) {

@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "testpapers/Examscore.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -98,6 +99,18 @@ void click(QWidget* w) {
     hover(w);
     press(w);
     release(w);
+}
+void doubleClick(QWidget* w) {
+    const quint64 t = 7000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    const QPoint p = w->rect().center();
+    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease};
+    for (int k = 0; k < 4; ++k) {
+        QMouseEvent e(types[k], p, w->mapToGlobal(p), Qt::LeftButton,
+                      types[k] == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        e.setTimestamp(t + quint64(60 * k));
+        QApplication::sendEvent(w, &e);
+    }
 }
 void typeInto(QWidget* w, const QString& text) {
     if (auto* le = qobject_cast<QLineEdit*>(w)) {

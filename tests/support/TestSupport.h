@@ -70,6 +70,9 @@ void hover(QWidget* w, QPoint at = QPoint(-1, -1));
 void press(QWidget* w);
 void release(QWidget* w);
 void click(QWidget* w);                     // press and release inside
+// Press, release, then the second press as the platform sends it (a
+// double-click event) and its release, all on the middle of w.
+void doubleClick(QWidget* w);
 void typeInto(QWidget* w, const QString& text);
 
 // The widget `objectName` of the existing screen `screen`, or nullptr.

@@ -319,17 +319,7 @@ void tst_uescexam::doubleClickOnAnArrow() {
     for (int n = 1; n < from; ++n) click(child("uescexam", "Image2"));
     QCOMPARE(text("uescexam", "lblQnumber"), QStringLiteral("Question %1 of 3").arg(from));
     auto* button = static_cast<PictureButton*>(child("uescexam", arrow));
-    // Press, release, then the second press as a double-click and its release.
-    const quint64 t = 5000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
-    const QPoint p = button->rect().center();
-    const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease};
-    for (int k = 0; k < 4; ++k) {
-        QMouseEvent e(types[k], p, button->mapToGlobal(p), Qt::LeftButton,
-                      types[k] == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        e.setTimestamp(t + quint64(60 * k));
-        QApplication::sendEvent(button, &e);
-    }
+    doubleClick(button);
     QCOMPARE(text("uescexam", "lblQnumber"), QStringLiteral("Question %1 of 3").arg(to));
     QCOMPARE(S.Recno, to);
     QVERIFY(button->look() != PictureButton::Down);
