@@ -16,7 +16,7 @@
 // ends above it; a modal screen belongs to the screen that opened it (the
 // window manager minimises and restores them together), waiting on it ends
 // only when it is really closed, not when it is minimised, and activating a
-// screen it blocks brings it back to the front.
+// screen it blocks brings it back to the front (see WindowHandling).
 
 #include <QList>
 #include <QPointer>
@@ -69,14 +69,9 @@ public:
     // The shown screens, the one brought to the front last at the end: the
     // order the frame has put them in.
     static QList<Screen*> frontOrder();
-    // A mouse button or a key pressed anywhere in the program. The window
-    // system reports presses on screens that a modal one blocks, which Qt
-    // drops: a modal window not in front (minimised, or under another),
-    // the program's own or Qt's, comes back. `window`: the X window the
-    // window manager addressed, when it was a message to a window.
-    static void pressedAnywhere(quint32 window = 0);
-    // Any window of the program in front, back from minimised if it was.
-    static void bringForward(QWidget* w);
+    // A window brought to the front from outside the frame (a modal one
+    // that the student turned back to): a screen goes last in frontOrder.
+    static void noteInFront(QWidget* w);
 
     QSize designSize() const { return design_; }
 
@@ -146,8 +141,6 @@ private:
     void bringToFront();
     // Modal: the screen that opens it owns it.
     void ownedByOpener();
-    // Activated while a modal screen blocks it: the modal one comes forward.
-    void modalForward();
 
     QSize design_;
     QString backgroundHolder_, backgroundName_;

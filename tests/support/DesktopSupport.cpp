@@ -153,7 +153,13 @@ QString describeStacking() {
            + (ids.isEmpty() || ids[0] == 0 ? QStringLiteral("none") : describe(ids[0]));
 }
 
-void minimise(WId w) { xdo({QStringLiteral("windowminimize"), hex(w)}); }
+void minimise(WId w) {
+    // What the program has asked of the window manager so far (to activate
+    // the window just shown, say) goes out first, as it would long before a
+    // student's hand reached the title bar; while a tool runs it would wait.
+    QTest::qWait(50);
+    xdo({QStringLiteral("windowminimize"), hex(w)});
+}
 
 void maximise(WId w) {
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(w), QStringLiteral("-b"),

@@ -3,6 +3,7 @@
 #include "core/ExerciseTypes.h"
 #include "core/Intro.h"
 #include "core/startup.h"
+#include "core/WindowHandling.h"
 #include "testpapers/Examscore.h"
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ Fakes& resetAll() {
     Fakes& f = installFakes();
     ExerciseTypes::clearScreens();
     registerAllScreens();
+    WindowHandling::install();   // as at start-up, for screens built without it
     return f;
 }
 
