@@ -97,6 +97,12 @@ public:
     // minimises and restores it with it.
     void setBelongsToOpener(bool belongs);
 
+    // A full screen that is never made maximised or full screen by the screen
+    // it comes from (it still takes its size and place, and comes back
+    // normal when that one went back to normal).
+    void setKeepsOwnWindowState(bool keeps) { keepsOwnWindowState_ = keeps; }
+    bool keepsOwnWindowState() const { return keepsOwnWindowState_; }
+
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
 
@@ -147,6 +153,7 @@ private:
     std::vector<QPointer<PictureButton>> wayOut_;
     bool takesEscape_ = false;
     bool belongsToOpener_ = false;
+    bool keepsOwnWindowState_ = false;
     bool waitsForOpener_ = false;   // shown while its opener was being shown, not yet on the desktop
     bool openerReady_ = false;      // its opener is on the desktop now: show it
     QPointer<Screen> opener_;       // the screen whose show opened it

@@ -53,11 +53,13 @@ void place(Screen* s) {
     Screen* opener = m.opener && m.opener != s && m.opener->isVisible() ? m.opener.data() : nullptr;
     if (isFullScreen(s)) {
         const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        Qt::WindowStates state = m.state;
+        if (s->keepsOwnWindowState()) state &= s->windowState();
         // A screen on the desktop already (one uncovered) that is to become
         // normal is made so first; one that is and stays maximised or full
         // screen keeps its window as it is: the window manager would take a
         // new size or place as the end of that state.
-        if (s->isVisible() && (s->windowState() & large) && !m.state)
+        if (s->isVisible() && (s->windowState() & large) && !state)
             s->setWindowState(s->windowState() & ~large);
         const bool keepsWindow = s->isVisible() && (s->windowState() & large);
         if (!keepsWindow && !m.known) {
@@ -69,7 +71,7 @@ void place(Screen* s) {
         // On a screen not yet shown this takes effect as the window is shown;
         // the size and place above stay its normal ones, for when the student
         // restores it.
-        if ((s->windowState() & large) != m.state) s->setWindowState((s->windowState() & ~large) | m.state);
+        if ((s->windowState() & large) != state) s->setWindowState((s->windowState() & ~large) | state);
         return;
     }
     if (opener) {
