@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef EXAMTRAINER_X11
 #include <QtGui/qguiapplication_platform.h>
@@ -81,8 +82,33 @@ void WindowHandling::setX11Names(const X11Names& names) {
     if (theOne()) theOne()->x11_ = names;
 }
 
-void WindowHandling::bringForward(QWidget* w) {
+namespace {
+// The top-level widget whose window `w` belongs to (its transient parent).
+QWidget* ownerOf(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    const QWindow* owner = handle ? handle->transientParent() : nullptr;
+    if (!owner) return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w && top->windowHandle() == owner && top->isVisible()) return top;
+    return nullptr;
+}
+
+void restore(QWidget* w) {
     if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+}   // namespace
+
+void WindowHandling::bringForward(QWidget* w) {
+    // The windows it belongs to come first, beneath it: a message stands
+    // over its screen, and both over whatever the student had in front.
+    QList<QWidget*> owners;
+    for (QWidget* o = ownerOf(w); o && !owners.contains(o) && o != w; o = ownerOf(o)) owners.prepend(o);
+    for (QWidget* o : owners) {
+        restore(o);
+        o->raise();
+        Screen::noteInFront(o);
+    }
+    restore(w);
     w->raise();
     w->activateWindow();
 }

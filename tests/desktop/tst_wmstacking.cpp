@@ -15,6 +15,19 @@ namespace {
 WId idOf(const QString& name) { return screenWindow(name); }
 bool upOnDesktop(const QString& name) { return screenOnDesktop(name); }
 
+// Blanks the text-file name of test 1's record in an error-correction file.
+bool blankTestFileName(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf("ueec", bytes.indexOf("x01 "));
+    if (at <= 0) return false;
+    qsizetype end = at;
+    while (end < bytes.size() && bytes[end] != ' ') ++end;
+    bytes.replace(at, end - at, QByteArray(end - at, ' '));
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
 // Back and on top of every window, as the window manager has them.
 bool backOnTop(WId w) { return mappedOnTop(w); }
 }   // namespace
@@ -155,6 +168,52 @@ private slots:
                  qPrintable(QStringLiteral("a click on the exercise put it over its message: %1; message transient for %2")
                                 .arg(describeStacking(), describe(transientFor(message)))));
         QVERIFY(mappedNormal(message));
+    }
+
+    // A test section minimised, the main menu called up with "Menu": the
+    // refused "test papers" or "practice exercises" brings the section back
+    // above the main menu, active, and the message it opened above it.
+    void refusedItemBringsTheSectionBackOnTop_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("test papers") << "lblTest" << false;
+        QTest::newRow("practice exercises") << "lblPrac" << false;
+        QTest::newRow("test papers, section with its message") << "lblTest" << true;
+    }
+    void refusedItemBringsTheSectionBackOnTop() {
+        QFETCH(QString, item);
+        QFETCH(bool, message);
+        FixtureDir dir;
+        if (message) {
+            // Its record names no text file: the section opens with a message.
+            dir.copyFrom(sampleDataDir());
+            QVERIFY(blankTestFileName(dir.path() + "pracueec.dat"));
+            session.end();
+            session.begin();
+            startTrainerIn(dir.path());
+            QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+        }
+        const QString section = message ? "ueec" : "rcmc";
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", message ? "Label3" : "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(clickControl("Examsection", message ? "Label4" : "Label2"));
+        QVERIFY(waitUntil([&] { return upOnDesktop(section) && (!message || upOnDesktop("Error")); }));
+        QTest::qWait(300);
+        const WId s = idOf(section);
+        minimise(s);
+        QVERIFY(waitUntil([&] { return hiddenByWm(s); }));
+        QTest::qWait(300);
+        QVERIFY(clickControl("Introback", "Label3"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+        QTest::qWait(300);
+        QVERIFY(clickControl("Intro", item));
+        const WId top = message ? idOf("Error") : s;
+        QTest::qWait(500);
+        shoot("stacking-section-back-" + item + (message ? "-message" : ""));
+        QVERIFY2(waitUntil([&] { return mappedNormal(s) && backOnTop(top) && activeWindow() == top; }),
+                 qPrintable(QStringLiteral("after %1: %2").arg(item, describeStacking())));
+        QVERIFY2(above(s, idOf("Intro")), qPrintable(QStringLiteral("the section under the main menu: %1").arg(describeStacking())));
     }
 
     // The backdrop minimised by the window manager is back once the student

@@ -147,10 +147,15 @@ QString describe(WId w) {
 QString describeStacking() {
     QStringList names;
     for (WId w : stacking()) names << describe(w) + (hiddenByWm(w) ? QStringLiteral(" minimised") : QString());
+    const WId active = activeWindow();
+    return names.join(QStringLiteral(" < ")) + QStringLiteral("; active: ")
+           + (active ? describe(active) : QStringLiteral("none"));
+}
+
+WId activeWindow() {
     const QString active = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
     const QList<WId> ids = windowIds(active.mid(qMax(0, active.indexOf(QLatin1Char('#')))));
-    return names.join(QStringLiteral(" < ")) + QStringLiteral("; active: ")
-           + (ids.isEmpty() || ids[0] == 0 ? QStringLiteral("none") : describe(ids[0]));
+    return ids.value(0, 0);
 }
 
 void minimise(WId w) {
