@@ -15,19 +15,6 @@ namespace {
 WId idOf(const QString& name) { return screenWindow(name); }
 bool upOnDesktop(const QString& name) { return screenOnDesktop(name); }
 
-// Blanks the text-file name of test 1's record in an error-correction file.
-bool blankTestFileName(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-    QByteArray bytes = f.readAll();
-    const qsizetype at = bytes.indexOf("ueec", bytes.indexOf("x01 "));
-    if (at <= 0) return false;
-    qsizetype end = at;
-    while (end < bytes.size() && bytes[end] != ' ') ++end;
-    bytes.replace(at, end - at, QByteArray(end - at, ' '));
-    return f.seek(0) && f.write(bytes) == bytes.size();
-}
-
 // Back and on top of every window, as the window manager has them.
 bool backOnTop(WId w) { return mappedOnTop(w); }
 }   // namespace
@@ -187,7 +174,7 @@ private slots:
         if (message) {
             // Its record names no text file: the section opens with a message.
             dir.copyFrom(sampleDataDir());
-            QVERIFY(blankTestFileName(dir.path() + "pracueec.dat"));
+            QVERIFY(blankFirstFileName(dir.path() + "pracueec.dat", "x01"));
             session.end();
             session.begin();
             startTrainerIn(dir.path());
