@@ -117,7 +117,10 @@ void WindowHandling::studentActed(quint32 window) {
     QWidget* modal = modalUp();
     if (!modal || (window && modal->internalWinId() == window)) return;
     if (!modal->isMinimized() && modal->isActiveWindow()) return;
-    // The window manager brings back with it the windows it belongs to.
+    // At once, with no wait for later news: what the student does comes
+    // well after the window system's news of what went before (the window
+    // minimised), which Qt has taken in by then. What comes in the same
+    // breath as a minimise is the window manager's own (wmMessage).
     bringForward(modal);
     Screen::noteInFront(modal);
 }

@@ -57,7 +57,8 @@ public:
     static void studentActed(quint32 window = 0);
 
     // A window in front and active, back from minimised as it was before
-    // (maximised or full screen stays so).
+    // (maximised or full screen stays so), with the windows it belongs to
+    // (a message's screen) in front too, beneath it.
     static void bringForward(QWidget* w);
 
     // The numbers the X server gave the names the watch reads: the XInput
