@@ -111,6 +111,28 @@ private slots:
         QVERIFY2(maximisedByWm(types), "the type menu lost its maximised state");
     }
 
+    // The main menu moved to the top left, then maximised: the first menu
+    // choice opens its dialog-size screen over the middle of it, not where
+    // the main menu lay before.
+    void dialogOverTheMaximisedMainMenu() {
+        const WId intro = screenWindow("Intro");
+        moveByWm(intro, QPoint(0, 0));
+        QVERIFY(waitUntil([&] { return insideGeometry(intro).x() < 40 && insideGeometry(intro).y() < 60; }));
+        QTest::qWait(200);
+        maximise(intro);
+        QVERIFY(waitUntil([&] { return maximisedByWm(intro); }));
+        QTest::qWait(300);
+        const QRect large = insideGeometry(intro);
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(waitUntil([] { return screenOnDesktop("Examtype"); }));
+        QTest::qWait(300);
+        shoot("placement-over-maximised-main-menu");
+        const QRect d = insideGeometry(screenWindow("Examtype"));
+        QVERIFY2(near(d.center(), large.center()),
+                 qPrintable(QStringLiteral("SELECT THE PAPER at %1, the maximised main menu at %2")
+                                .arg(geometryText(d), geometryText(large))));
+    }
+
     // A test section maximised, then left for the test menus and the main
     // menu: the main menu keeps the state it had, normal.
     void leavingAMaximisedSectionLeavesTheMainMenuNormal() {
