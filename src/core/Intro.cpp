@@ -62,6 +62,9 @@ Intro::Intro() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("Intro"), QStringLiteral("imgTitle"));
     prefetchPictures(QStringLiteral("darkpics"), {QStringLiteral("imgQuit")});
+    // A menu the student comes back to between roads: a screen maximised on
+    // one does not maximise it.
+    setKeepsOwnWindowState(true);
 }
 
 void Intro::Form_Load() {

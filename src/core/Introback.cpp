@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <utility>
 
 Introback::Introback() {
@@ -69,15 +68,4 @@ void Introback::mouseDoubleClickEvent(QMouseEvent* e) {
 void Introback::closeEvent(QCloseEvent* e) {
     // The backdrop stays until the program ends.
     e->ignore();
-}
-
-void Introback::changeEvent(QEvent* e) {
-    Screen::changeEvent(e);
-    // Nothing else brings it back: minimised, it is restored at once (it
-    // lies under every screen, so nothing is covered by it).
-    if (e->type() == QEvent::WindowStateChange && isVisible() && isMinimized()) {
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible() && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
-        });
-    }
 }

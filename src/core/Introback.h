@@ -1,7 +1,8 @@
 #pragma once
 // The backdrop: a plain window behind every screen, shown from the first menu
 // choice until the end. A click on it, or on "Menu", brings the main menu to
-// the front over whatever screen is open.
+// the front over whatever screen is open. It lies under every screen and is
+// never left minimised (WindowHandling).
 #include "Screen.h"
 
 class QLabel;
@@ -20,7 +21,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void Form_Click();

@@ -1,7 +1,6 @@
 #include "PictureButton.h"
 #include "Colors.h"
 #include "Holders.h"
-#include "MenuLabel.h"
 #include "PressOrigin.h"
 #include "platform/Services.h"
 
@@ -9,46 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-
-namespace {
-bool actsOnRelease(const QObject* w) { return qobject_cast<const PictureButton*>(w) || qobject_cast<const MenuLabel*>(w); }
-
-// A double-click acts only where it began. A click on a button or menu item
-// often closes its screen (a result dialog) or opens another, and the second
-// press of a double-click then lands on whatever lies under the pointer:
-// in a text it would select a word. Buttons and menu items tell a stray
-// second press apart themselves; every other control never gets it.
-class StrayDoubleClicks : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (!watched->isWidgetType()) return false;
-        if (e->type() == QEvent::MouseButtonPress) {
-            lastPress_ = static_cast<QWidget*>(watched);
-            onButton_ = actsOnRelease(watched);
-        } else if (e->type() == QEvent::MouseButtonDblClick) {
-            if (onButton_ && watched != lastPress_.data() && !actsOnRelease(watched)) return true;
-            lastPress_ = static_cast<QWidget*>(watched);
-            onButton_ = actsOnRelease(watched);
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> lastPress_;
-    bool onButton_ = false;
-};
-
-void watchStrayDoubleClicks() {
-    static bool installed = false;
-    if (installed || !qApp) return;
-    installed = true;
-    qApp->installEventFilter(new StrayDoubleClicks);   // lives as long as the program
-}
-}   // namespace
 
 PictureButton::PictureButton(QWidget* parent) : QLabel(parent) {
-    watchStrayDoubleClicks();
     setMouseTracking(true);
     // Reached with Tab; a click leaves the keyboard focus where it was.
     setFocusPolicy(Qt::TabFocus);

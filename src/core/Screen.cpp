@@ -6,6 +6,7 @@
 #include "PictureButton.h"
 #include "ScreenPlacement.h"
 #include "ScreenRegistry.h"
+#include "WindowHandling.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -18,10 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThreadPool>
-#include <QTimer>
-#include <QAbstractNativeEventFilter>
 #include <QWindow>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -62,69 +60,6 @@ void noteOpenedWhileShowing(Screen* s) {
     }
 }
 
-// Presses as the window system reports them, before Qt drops those on
-// blocked screens: a mouse button, or a key on a blocked screen that the
-// student reached with the keyboard; and the window manager's messages to a
-// window (its close, or the focus it hands over on Alt+Tab), which Qt drops
-// as well. X11 only: every event starts with its type, 4 a core button
-// press, 2 a key press and 33 a client message (its window at byte 4); with
-// XInput 2 presses come as generic events (35) whose 16-bit event type at
-// byte 8 is 4 or 2.
-class PressWatch : public QAbstractNativeEventFilter {
-public:
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !message) return false;
-        const auto* bytes = static_cast<const quint8*>(message);
-        const int kind = bytes[0] & 0x7f;
-        const int generic = kind == 35 ? (bytes[8] | bytes[9] << 8) : 0;
-        if (kind == 4 || kind == 2 || generic == 4 || generic == 2) {
-            Screen::pressedAnywhere();
-        } else if (kind == 33) {
-            quint32 window = 0;
-            std::memcpy(&window, bytes + 4, sizeof window);
-            Screen::pressedAnywhere(window);
-        }
-        return false;
-    }
-};
-void modalForwardLater();
-
-// Keys that Qt would hand to a window the student has minimised (the window
-// system may leave the focus there): they bring that window, or the modal
-// one above everything, back in front, and do nothing else, for the student
-// cannot see what they would do.
-class KeysToMinimised : public QObject {
-public:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride) return false;
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->window()->isMinimized()) return false;
-        if (t == QEvent::KeyPress) {
-            if (QApplication::activeModalWidget()) {
-                modalForwardLater();
-            } else {
-                QPointer<QWidget> window = w->window();
-                QTimer::singleShot(0, window, [window] {
-                    if (window && window->isVisible()) Screen::bringForward(window);
-                });
-            }
-        }
-        e->accept();
-        return true;
-    }
-};
-
-void watchPresses() {
-    static PressWatch watch;
-    static KeysToMinimised keys;
-    static bool installed = false;
-    if (installed || !qApp) return;
-    installed = true;
-    qApp->installNativeEventFilter(&watch);
-    qApp->installEventFilter(&keys);
-}
-
 // The window manager minimises, restores and stacks a window together with
 // the one it belongs to only for a window of the dialog type. Set while the
 // window is hidden: on a shown one Qt would make the window anew.
@@ -146,8 +81,6 @@ Screen::Screen(QSize designSize) : QWidget(nullptr), design_(designSize) {
     resize(design_);
     setMinimumSize(design_);
     setFont(screenFont(9.75));
-    // Any window may come to be blocked by a modal one, Qt's included.
-    watchPresses();
 }
 
 Screen::~Screen() { emit hiddenOrGone(); }
@@ -295,8 +228,9 @@ void Screen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         ScreenPlacement::remember(this);
-        if (!isModal() && QApplication::activeModalWidget()) modalForward();
-        else noteFront(this);
+        // A screen that a modal one blocks is not in front for long: the
+        // window handling brings the modal one back over it.
+        if (isModal() || !QApplication::activeModalWidget()) noteFront(this);
     }
     // Maximised, full screen or back to normal: the next screen opens so.
     if (e->type() == QEvent::WindowStateChange && isVisible()) ScreenPlacement::remember(this);
@@ -339,17 +273,12 @@ QList<Screen*> Screen::frontOrder() {
 }
 
 void Screen::bringToFront() {
-    bringForward(this);
+    WindowHandling::bringForward(this);
     noteFront(this);
 }
 
-void Screen::bringForward(QWidget* w) {
-    if (w->isMinimized()) {
-        // Back as it was before: maximised or full screen stays so.
-        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    }
-    w->raise();
-    w->activateWindow();
+void Screen::noteInFront(QWidget* w) {
+    if (auto* s = qobject_cast<Screen*>(w)) noteFront(s);
 }
 
 void Screen::present() {
@@ -379,8 +308,8 @@ void Screen::present() {
         if (w == this || !w->isVisible() || w->testAttribute(Qt::WA_DontShowOnScreen) || !w->windowHandle()
             || !windowHandle() || w->windowHandle()->transientParent() != windowHandle())
             continue;
-        bringForward(w);
-        if (auto* s = qobject_cast<Screen*>(w)) noteFront(s);
+        WindowHandling::bringForward(w);
+        noteInFront(w);
     }
     // What the show opened (a message) stays above the screen, and above it
     // too when an outer showing raises its own screen afterwards.
@@ -412,40 +341,6 @@ void Screen::ownedByOpener() {
 void Screen::setBelongsToOpener(bool belongs) {
     belongsToOpener_ = belongs;
     if (belongs) makeDialogWindow(this);
-}
-
-namespace {
-// The window shown modally now, ours or Qt's (a file dialog), brought back
-// in front (restored if it was minimised) once the event that asked for it
-// has been dealt with.
-void modalForwardLater() {
-    QPointer<QWidget> modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    // Decided once the window system's news that came with the press (the
-    // window minimised just before) has been taken in.
-    QTimer::singleShot(0, modal, [modal] {
-        if (!modal || !modal->isVisible() || modal != QApplication::activeModalWidget()) return;
-        if (!modal->isMinimized() && modal->isActiveWindow()) return;
-        Screen::bringForward(modal);
-        if (auto* s = qobject_cast<Screen*>(modal.data())) noteFront(s);
-    });
-}
-}   // namespace
-
-void Screen::pressedAnywhere(quint32 window) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    // What the window manager tells the modal window itself is its own.
-    if (window && modal->internalWinId() == window) return;
-    modalForwardLater();
-}
-
-void Screen::modalForward() {
-    // A click on a screen that a modal one blocks: the modal one comes back
-    // to the front (restored if it was minimised), after this activation.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == this) return;
-    modalForwardLater();
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* e) {
@@ -515,7 +410,6 @@ void Screen::showModeless() { present(); }
 void Screen::showModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
-    watchPresses();
     ownedByOpener();
     present();
     if (auto driver = modalDriver()) {
@@ -536,7 +430,6 @@ void Screen::showModal() {
 void Screen::openModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
-    watchPresses();
     // Modal only while it is up: once hidden it may be shown modeless again.
     connect(this, &Screen::hiddenOrGone, this, [this] { setWindowModality(Qt::NonModal); },
             Qt::SingleShotConnection);

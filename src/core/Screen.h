@@ -16,7 +16,7 @@
 // ends above it; a modal screen belongs to the screen that opened it (the
 // window manager minimises and restores them together), waiting on it ends
 // only when it is really closed, not when it is minimised, and activating a
-// screen it blocks brings it back to the front.
+// screen it blocks brings it back to the front (see WindowHandling).
 
 #include <QList>
 #include <QPointer>
@@ -69,14 +69,9 @@ public:
     // The shown screens, the one brought to the front last at the end: the
     // order the frame has put them in.
     static QList<Screen*> frontOrder();
-    // A mouse button or a key pressed anywhere in the program. The window
-    // system reports presses on screens that a modal one blocks, which Qt
-    // drops: a modal window not in front (minimised, or under another),
-    // the program's own or Qt's, comes back. `window`: the X window the
-    // window manager addressed, when it was a message to a window.
-    static void pressedAnywhere(quint32 window = 0);
-    // Any window of the program in front, back from minimised if it was.
-    static void bringForward(QWidget* w);
+    // A window brought to the front from outside the frame (a modal one
+    // that the student turned back to): a screen goes last in frontOrder.
+    static void noteInFront(QWidget* w);
 
     QSize designSize() const { return design_; }
 
@@ -101,6 +96,12 @@ public:
     // opened it: the window manager keeps it above that screen, and
     // minimises and restores it with it.
     void setBelongsToOpener(bool belongs);
+
+    // A full screen that is never made maximised or full screen by the screen
+    // it comes from (it still takes its size and place, and comes back
+    // normal when that one went back to normal).
+    void setKeepsOwnWindowState(bool keeps) { keepsOwnWindowState_ = keeps; }
+    bool keepsOwnWindowState() const { return keepsOwnWindowState_; }
 
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
@@ -146,14 +147,13 @@ private:
     void bringToFront();
     // Modal: the screen that opens it owns it.
     void ownedByOpener();
-    // Activated while a modal screen blocks it: the modal one comes forward.
-    void modalForward();
 
     QSize design_;
     QString backgroundHolder_, backgroundName_;
     std::vector<QPointer<PictureButton>> wayOut_;
     bool takesEscape_ = false;
     bool belongsToOpener_ = false;
+    bool keepsOwnWindowState_ = false;
     bool waitsForOpener_ = false;   // shown while its opener was being shown, not yet on the desktop
     bool openerReady_ = false;      // its opener is on the desktop now: show it
     QPointer<Screen> opener_;       // the screen whose show opened it

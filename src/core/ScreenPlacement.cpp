@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <optional>
 
 namespace {
 struct Memory {
@@ -14,9 +15,10 @@ struct Memory {
     QMargins frame;              // frame round the inside
     Qt::WindowStates state;      // maximised or full screen, handed on as the size is
     QPointer<Screen> opener;     // the screen last shown or activated
-    // Where the screen last shown, moved, activated or left lay (inside and
-    // frame): a dialog whose opener has gone as it opened centres there.
-    QRect lastInside;
+    // Where the screen last shown, moved, activated or left lay (the middle
+    // of its inside, and its frame): a dialog whose opener has gone as it
+    // opened centres there.
+    std::optional<QPoint> lastMiddle;
     QMargins lastFrame;
 };
 Memory& memory() {
@@ -36,6 +38,22 @@ QRect desktop(const Screen* s) {
     return QRect(0, 0, 1024, 768);
 }
 
+// The middle of a shown screen's inside. A maximised or full-screen one
+// fills the desktop's free area (under its title bar) or the whole screen,
+// whether or not the window manager has done so yet: Qt hears its new size
+// only then, and a screen just shown or made large has not.
+QPoint middleOf(const Screen* s) {
+    const Qt::WindowStates state = s->windowState();
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen))) return s->geometry().center();
+    const bool full = state & Qt::WindowFullScreen;
+    QRect area = desktop(s);
+    if (full && s->screen()) area = s->screen()->geometry();
+    const QRect now = s->frameGeometry();
+    if (qAbs(now.width() - area.width()) <= 8 && qAbs(now.height() - area.height()) <= 8) return s->geometry().center();
+    if (!full) area.setTop(area.top() + WindowPlacement::frameOf(s).top());
+    return area.center();
+}
+
 using WindowPlacement::centreOn;
 using WindowPlacement::frameOf;
 using WindowPlacement::moveInside;
@@ -53,11 +71,13 @@ void place(Screen* s) {
     Screen* opener = m.opener && m.opener != s && m.opener->isVisible() ? m.opener.data() : nullptr;
     if (isFullScreen(s)) {
         const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        Qt::WindowStates state = m.state;
+        if (s->keepsOwnWindowState()) state &= s->windowState();
         // A screen on the desktop already (one uncovered) that is to become
         // normal is made so first; one that is and stays maximised or full
         // screen keeps its window as it is: the window manager would take a
         // new size or place as the end of that state.
-        if (s->isVisible() && (s->windowState() & large) && !m.state)
+        if (s->isVisible() && (s->windowState() & large) && !state)
             s->setWindowState(s->windowState() & ~large);
         const bool keepsWindow = s->isVisible() && (s->windowState() & large);
         if (!keepsWindow && !m.known) {
@@ -69,13 +89,13 @@ void place(Screen* s) {
         // On a screen not yet shown this takes effect as the window is shown;
         // the size and place above stay its normal ones, for when the student
         // restores it.
-        if ((s->windowState() & large) != m.state) s->setWindowState((s->windowState() & ~large) | m.state);
+        if ((s->windowState() & large) != state) s->setWindowState((s->windowState() & ~large) | state);
         return;
     }
     if (opener) {
-        centreOn(s, opener->geometry().center(), frameOf(opener));
-    } else if (m.lastInside.isValid()) {
-        centreOn(s, m.lastInside.center(), m.lastFrame);
+        centreOn(s, middleOf(opener), frameOf(opener));
+    } else if (m.lastMiddle) {
+        centreOn(s, *m.lastMiddle, m.lastFrame);
     } else if (m.known) {
         centreOn(s, QRect(m.framePos + QPoint(m.frame.left(), m.frame.top()), m.size).center(), m.frame);
     } else {
@@ -88,7 +108,7 @@ void remember(Screen* s) {
     Memory& m = memory();
     if (s->isVisible() && !s->isMinimized()) m.opener = s;
     if (!s->isMinimized()) {
-        m.lastInside = s->geometry();
+        m.lastMiddle = middleOf(s);
         m.lastFrame = frameOf(s);
     }
     if (!isFullScreen(s) || s->isMinimized()) return;

@@ -2,7 +2,8 @@
 // Where a screen opens on the desktop. The full screens are designed to lie on
 // top of each other: one opens at the position and size of the screen it comes
 // from (the screen last shown, moved or resized), maximised or full screen
-// when that one was, the very first one centred on the desktop. Small screens (dialogs, the error screen, choosers) keep
+// when that one was (not the main menu, which keeps its own state), the very
+// first one centred on the desktop. Small screens (dialogs, the error screen, choosers) keep
 // their size and open centred over the screen that opened them.
 #include <QSize>
 

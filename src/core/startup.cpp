@@ -1,6 +1,7 @@
 #include "startup.h"
 #include "Screen.h"
 #include "ScreenRegistry.h"
+#include "WindowHandling.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ void startSystem() {
     // the write fails with an error and the save takes its error path.
     std::signal(SIGXFSZ, SIG_IGN);
     readFontsAhead();
+    WindowHandling::install();
     if (!services().beeper) installRealServices();
     registerAllScreens();
     if (Screen* intro = Screens::get(QStringLiteral("Intro"))) intro->showModeless();

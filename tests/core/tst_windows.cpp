@@ -7,6 +7,7 @@
 #include "core/CoreScreens.h"
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
+#include "core/WindowHandling.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstring>
 
 namespace {
 
@@ -54,6 +56,53 @@ void doubleClickAt(Screen* s, QPoint p) {
     QVERIFY(second);
     mouse(second, QEvent::MouseButtonDblClick, second->mapFrom(s, p), t + 120);
     mouse(second, QEvent::MouseButtonRelease, second->mapFrom(s, p), t + 180);
+}
+
+// X events as the window system hands them to the program (32 bytes each),
+// with the numbers a display would give the names the program reads.
+const WindowHandling::X11Names names{131, 301, 302, 303};
+QByteArray xEvent(int type) {
+    QByteArray e(32, '\0');
+    e[0] = char(type);
+    return e;
+}
+void put32(QByteArray& e, int at, quint32 value) { std::memcpy(e.data() + at, &value, sizeof value); }
+QByteArray xinputEvent(int deviceEvent) {
+    QByteArray e = xEvent(35);   // a generic event ...
+    e[1] = char(names.xinput);   // ... of XInput 2
+    e[8] = char(deviceEvent);
+    return e;
+}
+QByteArray wmMessage(quint32 window, quint32 what, quint32 time) {
+    QByteArray e = xEvent(33);
+    e[1] = 32;
+    put32(e, 4, window);
+    put32(e, 8, names.protocols);
+    put32(e, 12, what);
+    put32(e, 16, time);
+    return e;
+}
+QByteArray unmapped(quint32 window) {
+    QByteArray e = xEvent(18);
+    put32(e, 4, window);
+    put32(e, 8, window);
+    return e;
+}
+QByteArray propertyNews(quint32 window, quint32 time) {
+    QByteArray e = xEvent(28);
+    put32(e, 4, window);
+    put32(e, 12, time);
+    return e;
+}
+// An X time well after every one handed over before.
+quint32 laterXTime() {
+    static quint32 t = 100000;
+    return t += 100000;
+}
+void feedX(const QByteArray& event) {
+    qintptr result = 0;
+    QByteArray copy = event;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", copy.data(), &result);
 }
 
 // Ends every modal screen still up after a while, so that a test whose
@@ -101,6 +150,7 @@ private slots:
     void init() {
         session.begin();
         startTrainerIn(sampleDataDir());
+        WindowHandling::setX11Names(names);
     }
     void cleanup() {
         Screen::setModalDriver(nullptr);
@@ -181,28 +231,22 @@ private slots:
 
     // On the desktop a press on a blocked screen (a click, or a key on a
     // screen reached with Alt+Tab), or the window manager's close or focus
-    // sent to it, reaches the program only as the window system's event:
-    // that too brings the modal window back, a screen of ours or Qt's file
-    // dialog.
+    // sent to it when the student turns to it, reaches the program only as
+    // the window system's event: that too brings the modal window back, a
+    // screen of ours or Qt's file dialog.
     void pressOnABlockedScreenBringsItsModalBack_data() {
         QTest::addColumn<QByteArray>("press");
         QTest::addColumn<bool>("fileDialog");
-        QByteArray core(32, '\0'), xinput(32, '\0'), message(32, '\0');
-        core[0] = 4;                  // a core button press
-        xinput[0] = 35;               // a generic event of XInput 2 ...
-        xinput[8] = 4;                // ... that is a button press
-        message[0] = char(33);        // a client message (a close or a focus) ...
-        message[4] = 1;               // ... to a window that is not the modal one
+        const quint32 t = laterXTime();
         for (bool dialog : {false, true}) {
             const char* who = dialog ? "file dialog" : "section menu";
-            QTest::addRow("%s, core press", who) << core << dialog;
-            QTest::addRow("%s, XInput 2 press", who) << xinput << dialog;
-            QTest::addRow("%s, window manager's message", who) << message << dialog;
+            QTest::addRow("%s, core press", who) << xEvent(4) << dialog;
+            QTest::addRow("%s, XInput 2 press", who) << xinputEvent(4) << dialog;
+            QTest::addRow("%s, title-bar close", who) << wmMessage(1, names.deleteWindow, t) << dialog;
+            QTest::addRow("%s, focus handed over", who) << wmMessage(1, names.takeFocus, t) << dialog;
         }
-        core[0] = 2;
-        xinput[8] = 2;
-        QTest::newRow("section menu, core key") << core << false;
-        QTest::newRow("section menu, XInput 2 key") << xinput << false;
+        QTest::newRow("section menu, core key") << xEvent(2) << false;
+        QTest::newRow("section menu, XInput 2 key") << xinputEvent(2) << false;
     }
     void pressOnABlockedScreenBringsItsModalBack() {
         QFETCH(QByteArray, press);
@@ -221,16 +265,36 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), files.get());
             modal = files.get();
         }
+        QCoreApplication::processEvents();   // the screens settled on the desktop
         modal->setWindowState(modal->windowState() | Qt::WindowMinimized);
         QVERIFY(modal->isMinimized());
-        unsigned char release[32] = {5};
-        qintptr result = 0;
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", release, &result);
+        feedX(xEvent(5));   // a button released: no press
         QCoreApplication::processEvents();
         QVERIFY(modal->isMinimized());
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", press.data(), &result);
+        feedX(press);
         QTRY_VERIFY(!modal->isMinimized());
         if (!fileDialog) QCOMPARE(Screen::frontOrder().constLast(), menu);
+    }
+
+    // When a window leaves the desktop the window manager hands the focus to
+    // another one by itself, at the time it left: that is no act of the
+    // student, and the minimised modal screen stays down; nor is any other
+    // message of the window manager's. A hand-over later is the student's.
+    void windowManagersOwnHandOverLeavesItDown() {
+        chooseTestPaper(1, 1);
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isModal());
+        QCoreApplication::processEvents();   // the screens settled on the desktop
+        menu->setWindowState(menu->windowState() | Qt::WindowMinimized);
+        const quint32 t = laterXTime(), left = 42;
+        feedX(unmapped(left));
+        feedX(propertyNews(left, t));
+        feedX(wmMessage(1, names.takeFocus, t + 1));
+        feedX(wmMessage(1, names.protocols + 100, t + 2000));   // a ping, say
+        QTest::qWait(50);
+        QVERIFY(menu->isMinimized());
+        feedX(wmMessage(1, names.takeFocus, t + 2000));
+        QTRY_VERIFY(!menu->isMinimized());
     }
 
     // Back on the section menu, Enter opens the section the menu shows lit.

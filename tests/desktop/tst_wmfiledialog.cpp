@@ -16,12 +16,16 @@ class TestWmFileDialog : public QObject {
     Q_OBJECT
     TrainerSession session;
 
-    // Minimises the dialog with the window manager, then `bringBack`: the
-    // dialog is restored, on top, and still open.
+    // Minimises the dialog with the window manager; it stays down while the
+    // student does nothing. Then `bringBack`: the dialog is restored, on top,
+    // and still open.
     void minimiseThen(QWidget* dialog, const QString& what, const std::function<void()>& bringBack) {
         const WId d = windowOf(dialog);
         minimise(d);
         QVERIFY2(waitUntil([&] { return hiddenByWm(d); }), "the window manager did not minimise the dialog");
+        QTest::qWait(700);
+        QVERIFY2(hiddenByWm(d), qPrintable(QStringLiteral("the file dialog came back with no input: %1")
+                                               .arg(describeStacking())));
         bringBack();
         QVERIFY2(waitUntil([&] { return mappedOnTop(d); }),
                  qPrintable(QStringLiteral("after %1 the file dialog is %2; stacking %3")

@@ -111,6 +111,55 @@ private slots:
         QVERIFY2(maximisedByWm(types), "the type menu lost its maximised state");
     }
 
+    // The main menu moved to the top left, then maximised: the first menu
+    // choice opens its dialog-size screen over the middle of it, not where
+    // the main menu lay before.
+    void dialogOverTheMaximisedMainMenu() {
+        const WId intro = screenWindow("Intro");
+        moveByWm(intro, QPoint(0, 0));
+        QVERIFY(waitUntil([&] { return insideGeometry(intro).x() < 40 && insideGeometry(intro).y() < 60; }));
+        QTest::qWait(200);
+        maximise(intro);
+        QVERIFY(waitUntil([&] { return maximisedByWm(intro); }));
+        QTest::qWait(300);
+        const QRect large = insideGeometry(intro);
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(waitUntil([] { return screenOnDesktop("Examtype"); }));
+        QTest::qWait(300);
+        shoot("placement-over-maximised-main-menu");
+        const QRect d = insideGeometry(screenWindow("Examtype"));
+        QVERIFY2(near(d.center(), large.center()),
+                 qPrintable(QStringLiteral("SELECT THE PAPER at %1, the maximised main menu at %2")
+                                .arg(geometryText(d), geometryText(large))));
+    }
+
+    // A test section maximised, then left for the test menus and the main
+    // menu: the main menu keeps the state it had, normal.
+    void leavingAMaximisedSectionLeavesTheMainMenuNormal() {
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(clickControl("Examsection", "Label2"));
+        QVERIFY(waitUntil([] { return screenOnDesktop("rcmc"); }));
+        maximise(screenWindow("rcmc"));
+        QVERIFY(waitUntil([] { return maximisedByWm(screenWindow("rcmc")); }));
+        QTest::qWait(300);
+        QVERIFY(clickControl("rcmc", "Quit"));
+        QVERIFY(clickControl("Examsection", "Quit"));
+        QVERIFY(clickControl("Examexit", "imgQuit"));
+        for (const char* menu : {"Examnumber", "Examtype"}) {
+            QVERIFY(waitUntil([&] { return screenOnDesktop(menu); }));
+            QTest::qWait(300);
+            QVERIFY(clickControl(menu, "Quit"));
+        }
+        QVERIFY2(waitUntil([] { return screenOnDesktop("Intro"); }),
+                 qPrintable(QStringLiteral("no main menu: %1").arg(describeStacking())));
+        QTest::qWait(300);
+        shoot("placement-main-menu-after-test");
+        QVERIFY2(!maximisedByWm(screenWindow("Intro")),
+                 qPrintable(QStringLiteral("the main menu came back maximised: %1").arg(describeStacking())));
+    }
+
     // A quick second click at the spot of "Exercise 1" reaches whatever lies
     // there once the level menu has gone: never the backdrop, whose click
     // would put the main menu in front of the exercise just opened.

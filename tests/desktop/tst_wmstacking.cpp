@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <functional>
 
 using namespace Desktop;
 
@@ -22,18 +23,29 @@ class TestWmStacking : public QObject {
     Q_OBJECT
     TrainerSession session;
 
-    // Minimises `modal` with the window manager, clicks `target` where no
-    // other window covers it, and checks that the modal screen came back.
-    void minimiseAndClick(WId modal, WId target, const char* what) {
+    // Minimises `modal` with the window manager, checks that it stays down
+    // while the student does nothing, then `act`s and checks that the modal
+    // screen came back on top.
+    void minimiseThen(WId modal, const QString& what, const std::function<void()>& act) {
         minimise(modal);
         QVERIFY2(waitUntil([&] { return hiddenByWm(modal); }), "the window manager did not minimise the modal screen");
-        const QPoint at = uncoveredPoint(target);
-        QVERIFY2(at.x() >= 0, qPrintable(QStringLiteral("nothing of %1 to click: %2").arg(what, describeStacking())));
-        clickAt(target, at);
+        QTest::qWait(700);
+        QVERIFY2(hiddenByWm(modal), qPrintable(QStringLiteral("the modal screen came back with no input: %1")
+                                                   .arg(describeStacking())));
+        act();
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(waitUntil([&] { return backOnTop(modal); }),
-                 qPrintable(QStringLiteral("after a click on %1 the modal screen %2 is %3; stacking %4")
+                 qPrintable(QStringLiteral("after %1 the modal screen %2 is %3; stacking %4")
                                 .arg(what, describe(modal), hiddenByWm(modal) ? "hidden" : "not on top",
                                      describeStacking())));
+    }
+    // ... where the act is a click on `target` where no other window covers it.
+    void minimiseAndClick(WId modal, WId target, const char* what) {
+        minimiseThen(modal, QStringLiteral("a click on %1").arg(what), [&] {
+            const QPoint at = uncoveredPoint(target);
+            QVERIFY2(at.x() >= 0, qPrintable(QStringLiteral("nothing of %1 to click: %2").arg(what, describeStacking())));
+            clickAt(target, at);
+        });
     }
 
 private slots:
@@ -57,6 +69,27 @@ private slots:
         shoot("stacking-section-menu");
         minimiseAndClick(idOf("Examsection"), idOf("Introback"), "the backdrop");
         shoot("stacking-section-menu-back");
+    }
+
+    // The section menu minimised comes back when the student turns to the
+    // program through the window manager (the task bar, Alt+Tab) or presses
+    // a key on the window that has the focus.
+    void sectionMenuBackByTheWindowManagerOrAKey_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("task bar") << "task bar";
+        QTest::newRow("Alt+Tab") << "alt+Tab";
+        QTest::newRow("a key") << "space";
+    }
+    void sectionMenuBackByTheWindowManagerOrAKey() {
+        QFETCH(QString, act);
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Examsection"); }));
+        minimiseThen(idOf("Examsection"), act, [&] {
+            if (act == "task bar") activateByWm(idOf("Introback"));
+            else key(act);
+        });
     }
 
     // The exit question of a test, minimised: the section menu it blocks and
@@ -122,6 +155,52 @@ private slots:
                  qPrintable(QStringLiteral("a click on the exercise put it over its message: %1; message transient for %2")
                                 .arg(describeStacking(), describe(transientFor(message)))));
         QVERIFY(mappedNormal(message));
+    }
+
+    // A test section minimised, the main menu called up with "Menu": the
+    // refused "test papers" or "practice exercises" brings the section back
+    // above the main menu, active, and the message it opened above it.
+    void refusedItemBringsTheSectionBackOnTop_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("test papers") << "lblTest" << false;
+        QTest::newRow("practice exercises") << "lblPrac" << false;
+        QTest::newRow("test papers, section with its message") << "lblTest" << true;
+    }
+    void refusedItemBringsTheSectionBackOnTop() {
+        QFETCH(QString, item);
+        QFETCH(bool, message);
+        FixtureDir dir;
+        if (message) {
+            // Its record names no text file: the section opens with a message.
+            dir.copyFrom(sampleDataDir());
+            QVERIFY(blankFirstFileName(dir.path() + "pracueec.dat", "x01"));
+            session.end();
+            session.begin();
+            startTrainerIn(dir.path());
+            QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+        }
+        const QString section = message ? "ueec" : "rcmc";
+        QVERIFY(clickControl("Intro", "lblTest"));
+        QVERIFY(clickControl("Examtype", message ? "Label3" : "Label1"));
+        QVERIFY(clickControl("Examnumber", "Label1"));
+        QVERIFY(clickControl("Examsection", message ? "Label4" : "Label2"));
+        QVERIFY(waitUntil([&] { return upOnDesktop(section) && (!message || upOnDesktop("Error")); }));
+        QTest::qWait(300);
+        const WId s = idOf(section);
+        minimise(s);
+        QVERIFY(waitUntil([&] { return hiddenByWm(s); }));
+        QTest::qWait(300);
+        QVERIFY(clickControl("Introback", "Label3"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
+        QTest::qWait(300);
+        QVERIFY(clickControl("Intro", item));
+        const WId top = message ? idOf("Error") : s;
+        QTest::qWait(500);
+        shoot("stacking-section-back-" + item + (message ? "-message" : ""));
+        QVERIFY2(waitUntil([&] { return mappedNormal(s) && backOnTop(top) && activeWindow() == top; }),
+                 qPrintable(QStringLiteral("after %1: %2").arg(item, describeStacking())));
+        QVERIFY2(above(s, idOf("Intro")), qPrintable(QStringLiteral("the section under the main menu: %1").arg(describeStacking())));
     }
 
     // The backdrop minimised by the window manager is back once the student

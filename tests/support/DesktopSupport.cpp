@@ -147,13 +147,24 @@ QString describe(WId w) {
 QString describeStacking() {
     QStringList names;
     for (WId w : stacking()) names << describe(w) + (hiddenByWm(w) ? QStringLiteral(" minimised") : QString());
-    const QString active = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
-    const QList<WId> ids = windowIds(active.mid(qMax(0, active.indexOf(QLatin1Char('#')))));
+    const WId active = activeWindow();
     return names.join(QStringLiteral(" < ")) + QStringLiteral("; active: ")
-           + (ids.isEmpty() || ids[0] == 0 ? QStringLiteral("none") : describe(ids[0]));
+           + (active ? describe(active) : QStringLiteral("none"));
 }
 
-void minimise(WId w) { xdo({QStringLiteral("windowminimize"), hex(w)}); }
+WId activeWindow() {
+    const QString active = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    const QList<WId> ids = windowIds(active.mid(qMax(0, active.indexOf(QLatin1Char('#')))));
+    return ids.value(0, 0);
+}
+
+void minimise(WId w) {
+    // What the program has asked of the window manager so far (to activate
+    // the window just shown, say) goes out first, as it would long before a
+    // student's hand reached the title bar; while a tool runs it would wait.
+    QTest::qWait(50);
+    xdo({QStringLiteral("windowminimize"), hex(w)});
+}
 
 void maximise(WId w) {
     run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(w), QStringLiteral("-b"),

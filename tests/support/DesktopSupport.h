@@ -49,6 +49,8 @@ bool hiddenByWm(WId w);
 bool maximisedByWm(WId w);
 // The inside of the window (without the frame) in root coordinates, as X has it.
 QRect insideGeometry(WId w);
+// Root's _NET_ACTIVE_WINDOW: the window the window manager has made active, or 0.
+WId activeWindow();
 // WM_TRANSIENT_FOR, or 0.
 WId transientFor(WId w);
 // The screen `name` exists, is shown, drawn, and on the desktop as the window

@@ -3,6 +3,7 @@
 #include "core/ExerciseTypes.h"
 #include "core/Intro.h"
 #include "core/startup.h"
+#include "core/WindowHandling.h"
 #include "testpapers/Examscore.h"
 #include <QApplication>
 #include <QDateTime>
@@ -61,6 +62,7 @@ Fakes& resetAll() {
     Fakes& f = installFakes();
     ExerciseTypes::clearScreens();
     registerAllScreens();
+    WindowHandling::install();   // as at start-up, for screens built without it
     return f;
 }
 
@@ -164,14 +166,16 @@ void startTrainerIn(const QString& dir) {
     startSystem();
 }
 
-bool blankFirstFileName(const QString& path) {
+bool blankFirstFileName(const QString& path, const QByteArray& identifier) {
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)) return false;
     QByteArray bytes = f.readAll();
     // The name starts with the exercise type's letters, right after the identifier.
-    const int at = bytes.indexOf("ueec");
+    const qsizetype from = identifier.isEmpty() ? 0 : bytes.indexOf(identifier + ' ');
+    if (from < 0) return false;
+    const qsizetype at = bytes.indexOf("ueec", from);
     if (at <= 0) return false;
-    int end = at;
+    qsizetype end = at;
     while (end < bytes.size() && bytes[end] != ' ') ++end;
     bytes.replace(at, end - at, QByteArray(end - at, ' '));
     return f.seek(0) && f.write(bytes) == bytes.size();

@@ -62,8 +62,9 @@ private:
 
 QString sampleDataDir();   // build/data, packed sample content
 // In the data file `path`, the first record's text-file name (the field after
-// its identifier) blanked: an exercise whose record names no text file.
-bool blankFirstFileName(const QString& path);
+// its identifier) blanked: an exercise whose record names no text file. With
+// `identifier` ("x01", test 1), the first record that bears it.
+bool blankFirstFileName(const QString& path, const QByteArray& identifier = {});
 
 // Pointer actions as the platform would deliver them.
 void hover(QWidget* w, QPoint at = QPoint(-1, -1));

@@ -1,0 +1,258 @@
+#include "WindowHandling.h"
+#include "MenuLabel.h"
+#include "PictureButton.h"
+#include "Screen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef EXAMTRAINER_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+WindowHandling*& theOne() {
+    static WindowHandling* one = nullptr;
+    return one;
+}
+
+// How long after a window of ours left the desktop a hand-over of the focus
+// is still the window manager's own doing: it comes in the same breath,
+// long before a student could turn to another window.
+constexpr qint32 handOverMs = 250;
+
+// XInput 2 device events, as the extension numbers them.
+constexpr quint16 xiKeyPress = 2, xiButtonPress = 4;
+constexpr int xiDetailAt = 16;   // where a device event holds its key code
+
+bool actsOnRelease(const QObject* w) { return qobject_cast<const PictureButton*>(w) || qobject_cast<const MenuLabel*>(w); }
+
+QWidget* modalUp() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+#ifdef EXAMTRAINER_X11
+quint32 atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(qstrlen(name)), name), nullptr);
+    const quint32 a = r ? r->atom : 0;
+    std::free(r);
+    return a;
+}
+
+// The names looked up on the X display the program runs on, or none.
+bool lookUpX11Names(WindowHandling::X11Names& names) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    static const char xi[] = "XInputExtension";
+    if (xcb_query_extension_reply_t* r =
+            xcb_query_extension_reply(c, xcb_query_extension(c, sizeof xi - 1, xi), nullptr)) {
+        if (r->present) names.xinput = r->major_opcode;
+        std::free(r);
+    }
+    names.protocols = atom(c, "WM_PROTOCOLS");
+    names.takeFocus = atom(c, "WM_TAKE_FOCUS");
+    names.deleteWindow = atom(c, "WM_DELETE_WINDOW");
+    return names.protocols != 0;
+}
+#endif
+}   // namespace
+
+WindowHandling::WindowHandling(QObject* parent) : QObject(parent) {}
+
+void WindowHandling::install() {
+    if (theOne() || !qApp) return;
+    auto* h = new WindowHandling(qApp);
+    theOne() = h;
+    connect(h, &QObject::destroyed, [] { theOne() = nullptr; });
+    qApp->installEventFilter(h);
+#ifdef EXAMTRAINER_X11
+    h->onX11_ = lookUpX11Names(h->x11_);
+    qApp->installNativeEventFilter(h);
+#endif
+}
+
+void WindowHandling::setX11Names(const X11Names& names) {
+    if (theOne()) theOne()->x11_ = names;
+}
+
+namespace {
+// The top-level widget whose window `w` belongs to (its transient parent).
+QWidget* ownerOf(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    const QWindow* owner = handle ? handle->transientParent() : nullptr;
+    if (!owner) return nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w && top->windowHandle() == owner && top->isVisible()) return top;
+    return nullptr;
+}
+
+void restore(QWidget* w) {
+    if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+}   // namespace
+
+void WindowHandling::bringForward(QWidget* w) {
+    // The windows it belongs to come first, beneath it: a message stands
+    // over its screen, and both over whatever the student had in front.
+    QList<QWidget*> owners;
+    for (QWidget* o = ownerOf(w); o && !owners.contains(o) && o != w; o = ownerOf(o)) owners.prepend(o);
+    for (QWidget* o : owners) {
+        restore(o);
+        o->raise();
+        Screen::noteInFront(o);
+    }
+    restore(w);
+    w->raise();
+    w->activateWindow();
+}
+
+void WindowHandling::studentActed(quint32 window) {
+    QWidget* modal = modalUp();
+    if (!modal || (window && modal->internalWinId() == window)) return;
+    if (!modal->isMinimized() && modal->isActiveWindow()) return;
+    // At once, with no wait for later news: what the student does comes
+    // well after the window system's news of what went before (the window
+    // minimised), which Qt has taken in by then. What comes in the same
+    // breath as a minimise is the window manager's own (wmMessage).
+    bringForward(modal);
+    Screen::noteInFront(modal);
+}
+
+void WindowHandling::keyPressed(quint32 keycode) {
+    // The key that brings a window back does nothing else on it: Qt hands
+    // it over later, once the window is back.
+    QWidget* modal = modalUp();
+    swallowKey_ = modal && modal->isMinimized() ? keycode : 0;
+    studentActed();
+}
+
+void WindowHandling::wmMessage(quint32 window, quint32 what, quint32 time) {
+    if (what == x11_.deleteWindow) {
+        studentActed(window);
+    } else if (what == x11_.takeFocus) {
+        // Its time is the time of the act that made the window manager hand
+        // the focus on; from its own minimising, the time the window left.
+        if (qint32(time - leftAt_) >= handOverMs) studentActed(window);
+    }
+}
+
+bool WindowHandling::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+#ifdef EXAMTRAINER_X11
+    if (type != "xcb_generic_event_t" || !message) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_BUTTON_PRESS:
+        studentActed();
+        break;
+    case XCB_KEY_PRESS:
+        keyPressed(static_cast<const xcb_key_press_event_t*>(message)->detail);
+        break;
+    case XCB_GE_GENERIC: {
+        // Qt takes its input through XInput 2, in events of that extension.
+        const auto* ge = static_cast<const xcb_ge_generic_event_t*>(message);
+        if (!x11_.xinput || ge->extension != x11_.xinput) break;
+        if (ge->event_type == xiButtonPress) {
+            studentActed();
+        } else if (ge->event_type == xiKeyPress) {
+            quint32 keycode = 0;   // the device event's detail
+            std::memcpy(&keycode, static_cast<const char*>(message) + xiDetailAt, sizeof keycode);
+            keyPressed(keycode);
+        }
+        break;
+    }
+    case XCB_UNMAP_NOTIFY:
+        // Its time comes with the window manager's news of the window's
+        // state that follows; till then, the latest time heard.
+        leaving_ = static_cast<const xcb_unmap_notify_event_t*>(message)->window;
+        leftAt_ = lastTime_;
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+        lastTime_ = p->time;
+        if (p->window == leaving_) {
+            leftAt_ = p->time;
+            leaving_ = 0;
+        }
+        break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (x11_.protocols && m->type == x11_.protocols && m->format == 32)
+            wmMessage(m->window, m->data.data32[0], m->data.data32[1]);
+        break;
+    }
+    default:
+        break;
+    }
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(message);
+#endif
+    return false;
+}
+
+bool WindowHandling::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return keyToMinimised(w, e);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return strayDoubleClick(w, e);
+    case QEvent::ActivationChange:
+        // Where no X watch reads what the student does, Qt's activation of a
+        // window that a modal one blocks is the sign that they turned to it.
+        if (!onX11_ && w->isWindow() && w->isVisible() && w->isActiveWindow() && modalUp() && modalUp() != w)
+            studentActed();
+        return false;
+    case QEvent::WindowStateChange:
+        // The window under everything is never minimised: nothing on it
+        // would bring it back, nor does it cover anything.
+        if (w->isWindow() && (w->windowFlags() & Qt::WindowStaysOnBottomHint) && w->isVisible() && w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool WindowHandling::keyToMinimised(QObject* watched, QEvent* e) {
+    auto* w = static_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(e);
+    if (swallowKey_ && key->nativeScanCode() == swallowKey_) {
+        if (e->type() == QEvent::KeyRelease && !key->isAutoRepeat()) swallowKey_ = 0;
+        e->accept();
+        return true;
+    }
+    QWidget* window = w->window();
+    if (!window->isMinimized()) return false;
+    if (e->type() == QEvent::KeyPress) {
+        if (modalUp()) studentActed();
+        else bringForward(window);
+    }
+    e->accept();
+    return true;
+}
+
+bool WindowHandling::strayDoubleClick(QObject* watched, QEvent* e) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::MouseButtonPress) {
+        lastPress_ = w;
+        pressOnButton_ = actsOnRelease(w);
+    } else {
+        if (pressOnButton_ && w != lastPress_.data() && !actsOnRelease(w)) return true;
+        lastPress_ = w;
+        pressOnButton_ = actsOnRelease(w);
+    }
+    return false;
+}
