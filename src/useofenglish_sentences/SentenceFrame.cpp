@@ -27,7 +27,6 @@ SentenceFrame::SentenceFrame(int extype) : RoadKeeper(Kind::Exercise), extype_(e
     keepRoad();   // a practice series closes when test papers start
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
-    setFocusPolicy(Qt::StrongFocus);
 
     // Heading block: three plates with their shadows, the captions on them, the logo.
     const QRect plates[3] = {QRect(8, 4, 196, 28), QRect(212, 4, 144, 28), QRect(364, 4, 192, 28)};

@@ -149,8 +149,7 @@ void SentenceScreen::Loaderror() {
     Hidebuttons();
     checkKeyEnabled = false;
     continueKeyEnabled = false;
-    Text1->setEnabled(false);
-    setFocusPolicy(Qt::NoFocus);   // Tab finds Exit alone
+    Text1->setEnabled(false);   // Tab finds Exit alone
     setTakesEscape(true);          // Exit is all there is: Escape takes it too
 }
 
@@ -223,7 +222,9 @@ void SentenceScreen::revealModel() {
     checkKeyEnabled = false;
     continueKeyEnabled = true;
     Text1->setEnabled(false);
-    setFocus();   // the box is locked: Enter now comes to the screen
+    // The box is locked: Continue takes Enter (and Space), ringed so that
+    // the keyboard student sees it.
+    continueButton->setFocus(Qt::OtherFocusReason);
 }
 
 void SentenceScreen::hideContinue() {

@@ -135,6 +135,8 @@ private slots:
     void tryAgainFocusesFirstAnswer();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
+    void revealedAnswerRingsContinue_data();
+    void revealedAnswerRingsContinue();
 
 private:
     Fakes* fakes = nullptr;
@@ -499,6 +501,8 @@ void tst_exercisekeys::tabFollowsReadingOrder() {
     QWidget* first = settledFocus(s);
     QVERIFY2(first && takesAnswers(first), "the screen opens away from its answers");
     const QList<QWidget*> chain = tabChain(s);
+    // The window itself is no stop: focus there shows nowhere.
+    QVERIFY2(!chain.contains(s), qPrintable("the window is a stop: " + names(chain).join(' ')));
     const QString fault = tabOrderFault(chain, "Quit", buttons);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     if (checker.isEmpty()) return;
@@ -520,6 +524,42 @@ void tst_exercisekeys::tabFollowsReadingOrder() {
     click(child(screen, "Check"));
     QCOMPARE(driver.names, QStringList{checker});
     QVERIFY2(dialogFault.isEmpty(), qPrintable(dialogFault));
+}
+
+// After the verdict's See correct answer the box is locked and Enter moves
+// on: Continue holds the focus, ringed, so that the keyboard student sees
+// what Enter and Space fire; either of them moves to the next question.
+void tst_exercisekeys::revealedAnswerRingsContinue_data() {
+    QTest::addColumn<QString>("typeLabel");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("key");
+    for (const char* screen : {"uesc", "uewb"}) {
+        QTest::addRow("%s Enter", screen) << QString("lbl%1").arg(screen) << QString(screen) << int(Qt::Key_Return);
+        QTest::addRow("%s Space", screen) << QString("lbl%1").arg(screen) << QString(screen) << int(Qt::Key_Space);
+    }
+}
+
+void tst_exercisekeys::revealedAnswerRingsContinue() {
+    QFETCH(QString, typeLabel);
+    QFETCH(QString, screen);
+    QFETCH(int, key);
+    Screen* s = reach(Road::Practice, typeLabel, 0, 0, screen);
+    QVERIFY2(s, qPrintable(screen));
+    QVERIFY(settledFocus(s));
+    typeInto(child(screen, "Text1"), "nothing like it");
+    ModalDriver driver([](Screen* dialog) { click(dialog->findChild<QWidget*>("seecorrect")); });
+    click(child(screen, "Check"));
+    QCOMPARE(driver.names, QStringList{"uesccheck"});
+    QVERIFY(!child(screen, "Text1")->isEnabled());
+
+    auto* next = qobject_cast<PictureButton*>(settledFocus(s));
+    QVERIFY2(next, "no button holds the focus");
+    QCOMPARE(next->objectName(), QString("continue"));
+    QVERIFY(next->isVisible() && next->showsFocusRing());
+    const int asked = S.Itemcount;
+    QTest::keyClick(next, Qt::Key(key));
+    QCOMPARE(S.Itemcount, asked + 1);
+    QVERIFY(child(screen, "Text1")->isEnabled());
 }
 
 QTEST_MAIN(tst_exercisekeys)
