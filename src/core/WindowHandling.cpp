@@ -139,7 +139,12 @@ void WindowHandling::wmMessage(quint32 window, quint32 what, quint32 time) {
     } else if (what == x11_.takeFocus) {
         // Its time is the time of the act that made the window manager hand
         // the focus on; from its own minimising, the time the window left.
-        if (qint32(time - leftAt_) >= handOverMs) studentActed(window);
+        // It also comes at once: a window manager that stamps a task bar's
+        // request with the last time it heard of may send that same time
+        // long after, and that is the student's act.
+        const bool handOver = qint32(time - leftAt_) < handOverMs && leftClock_.isValid()
+                              && leftClock_.elapsed() < handOverMs;
+        if (!handOver) studentActed(window);
     }
 }
 
@@ -172,6 +177,7 @@ bool WindowHandling::nativeEventFilter(const QByteArray& type, void* message, qi
         // state that follows; till then, the latest time heard.
         leaving_ = static_cast<const xcb_unmap_notify_event_t*>(message)->window;
         leftAt_ = lastTime_;
+        leftClock_.start();
         break;
     case XCB_PROPERTY_NOTIFY: {
         const auto* p = static_cast<const xcb_property_notify_event_t*>(message);

@@ -19,8 +19,10 @@
 // the window manager does by itself does not: when a window of ours leaves
 // the desktop (minimised or hidden) it hands the focus to another one at
 // once, and that hand-over must not undo the minimising. It is told apart by
-// its time, which is the time the window left. Elsewhere (another platform
-// plugin) the activation of a blocked window, as Qt reports it, is the sign.
+// its time, which is the time the window left, and by coming at once (some
+// window managers stamp a later hand-over with that same time). Elsewhere
+// (another platform plugin) the activation of a blocked window, as Qt
+// reports it, is the sign.
 //
 // Minimising. A minimised window is open still and stays down until the
 // student acts. A key that reaches a minimised window (the window system may
@@ -39,6 +41,7 @@
 // (Screen); where a window opens is ScreenPlacement's rule, placed by its
 // inside whatever the frame (WindowPlacement).
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -92,6 +95,7 @@ private:
     quint32 lastTime_ = 0;      // the latest X time heard
     quint32 leaving_ = 0;       // a window just unmapped, its time not heard yet
     quint32 leftAt_ = 0;
+    QElapsedTimer leftClock_;   // ... and when, by the program's own clock
     QPointer<QWidget> lastPress_;   // double-clicks: where the last press went
     bool pressOnButton_ = false;
 };

@@ -297,6 +297,24 @@ private slots:
         QTRY_VERIFY(!menu->isMinimized());
     }
 
+    // A window manager that stamps its hand-over with the last time it heard
+    // of (a task bar's request that came with none) may send, well after the
+    // window left, the very time it left: still the student's act.
+    void handOverLongAfterWithTheTimeItLeft() {
+        chooseTestPaper(1, 1);
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isModal());
+        QCoreApplication::processEvents();
+        menu->setWindowState(menu->windowState() | Qt::WindowMinimized);
+        const quint32 t = laterXTime(), left = 42;
+        feedX(unmapped(left));
+        feedX(propertyNews(left, t));
+        QTest::qWait(600);
+        QVERIFY(menu->isMinimized());
+        feedX(wmMessage(1, names.takeFocus, t));
+        QTRY_VERIFY(!menu->isMinimized());
+    }
+
     // Back on the section menu, Enter opens the section the menu shows lit.
     void sectionMenuEnterOpensTheLitSection() {
         chooseTestPaper(1, 1);
