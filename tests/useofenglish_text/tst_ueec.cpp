@@ -124,12 +124,8 @@ private slots:
     // the unfocused look, not as a faint tint.
     void tickFocusIsARing() {
         EcData data({errorRecord("101", "ueec101")});
-        QDir::setCurrent(data.path());
-        startSystem();
-        click(child("Intro", "lblPrac"));
-        click(child("Practype", "lblueec"));
-        click(child("Pracchoice", "Label1"));
-        click(child("Pracchoice", "lblEx1"));
+        startTrainerIn(data.path());
+        openPractice("lblueec", "lblEx1");
         QVERIFY(activate(scr));
         Screen* s = Screens::find(scr);
         // The tick as the screen shows it, with a margin of the background.
