@@ -17,37 +17,43 @@
 
 namespace {
 
-// Drawn over a read-only text area while the keyboard's focus is in it.
-class KeyboardFocusFrame : public QWidget {
+// Drawn over a control while it has the focus: a frame in the highlight
+// colour, as a text box shows its own. A read-only text area shows it only
+// when the keyboard brought the focus there, round its edge (its text is not
+// laid out again); a tick box whatever brought it, round its box, plain on
+// the white of the box whatever lies around it.
+class FocusFrame : public QWidget {
 public:
-    explicit KeyboardFocusFrame(QAbstractScrollArea* area) : QWidget(area), area_(area) {
-        setObjectName(QStringLiteral("keyboardFocusFrame"));
+    explicit FocusFrame(QWidget* control) : QWidget(control), control_(control) {
+        setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
-        hide();
-        area->installEventFilter(this);
+        setGeometry(control->rect());
+        setVisible(isTick() && control->hasFocus());
+        control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != area_) return false;
+        if (watched != control_) return false;
         switch (e->type()) {
         case QEvent::FocusIn: {
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            if (isTick() || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
                 || reason == Qt::ShortcutFocusReason) {
-                setGeometry(area_->rect());
+                setGeometry(control_->rect());
                 show();
                 raise();
             }
             break;
         }
         case QEvent::FocusOut:
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) hide();
+            // A text area keeps it while another window is active.
+            if (isTick() || static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) hide();
             break;
         case QEvent::Resize:
-            setGeometry(area_->rect());
+            setGeometry(control_->rect());
             break;
         default:
             break;
@@ -55,53 +61,21 @@ protected:
         return false;
     }
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QPen pen(palette().color(QPalette::Highlight), 2);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
-    }
-
-private:
-    QAbstractScrollArea* area_;
-};
-
-// Drawn over a tick box while it has the focus, as a text box shows its own:
-// a ring in the highlight colour at the edge of the box, plain on the white
-// of the box whatever lies around it.
-class TickFocusRing : public QWidget {
-public:
-    explicit TickFocusRing(QCheckBox* tick) : QWidget(tick), tick_(tick) {
-        setObjectName(QStringLiteral("tickFocusRing"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        setVisible(tick->hasFocus());
-        tick->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != tick_) return false;
-        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::Resize) {
-            setGeometry(tick_->rect());
-            setVisible(tick_->hasFocus());
-            raise();
+        QRectF box = rect();
+        if (auto* tick = qobject_cast<QCheckBox*>(control_)) {
+            QStyleOptionButton option;
+            option.initFrom(tick);
+            box = tick->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick);
         }
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QStyleOptionButton option;
-        option.initFrom(tick_);
-        const QRect box = tick_->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick_);
         QPainter p(this);
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
+        p.drawRect(box.adjusted(1, 1, -1, -1));
     }
 
 private:
-    QCheckBox* tick_;
+    bool isTick() const { return qobject_cast<QCheckBox*>(control_) != nullptr; }
+    QWidget* control_;
 };
 
 bool readOnlyText(const QWidget* w) {
@@ -193,12 +167,9 @@ void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
     for (QWidget* w : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         (wayOut && qobject_cast<PictureButton*>(w) ? buttonRow : stops) << w;
-        if (readOnlyText(w)
-            && !w->findChild<QWidget*>(QStringLiteral("keyboardFocusFrame"), Qt::FindDirectChildrenOnly))
-            new KeyboardFocusFrame(static_cast<QAbstractScrollArea*>(w));
-        auto* tick = qobject_cast<QCheckBox*>(w);
-        if (tick && !tick->findChild<QWidget*>(QStringLiteral("tickFocusRing"), Qt::FindDirectChildrenOnly))
-            new TickFocusRing(tick);
+        if ((readOnlyText(w) || qobject_cast<QCheckBox*>(w))
+            && !w->findChild<QWidget*>(QStringLiteral("focusFrame"), Qt::FindDirectChildrenOnly))
+            new FocusFrame(w);
     }
     // The row of commands is cut out before the rest is read: beside a
     // passage it would otherwise be read with the passage's column.
