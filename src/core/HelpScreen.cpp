@@ -4,6 +4,7 @@
 #include "MenuLabel.h"
 #include "PictureButton.h"
 #include "RecordFile.h"
+#include "Roads.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
 #include "platform/Cp1252.h"
@@ -58,7 +59,8 @@ void HelpScreen::showPage(const QString& stem) {
     }
 }
 
-void HelpScreen::Quit_MouseUp() { Screens::destroy(this); }
+// The samples opened from the writing help close with it.
+void HelpScreen::Quit_MouseUp() { Roads::leave(this); }
 
 void HelpScreen::Buttonsoff() {
     if (Quit) Quit->reset();

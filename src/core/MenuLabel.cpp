@@ -1,4 +1,5 @@
 #include "MenuLabel.h"
+#include "Screen.h"
 #include "Colors.h"
 #include "PressOrigin.h"
 #include "SharedState.h"
@@ -101,6 +102,7 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
     strayRelease_ = false;
     if (stray || !rect().contains(e->position().toPoint())) return;
     restore_ = false;   // chosen: its look is the screen's now
+    Screen::Acting acting(this);   // what it opens was opened from its screen
     try { emit clicked(); } catch (...) { beep(); }
 }
 
@@ -113,6 +115,7 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
             return;
         }
         restore_ = false;
+        Screen::Acting acting(this);
         try { emit clicked(); } catch (...) { beep(); }
         return;
     }

@@ -1,4 +1,5 @@
 #include "PictureButton.h"
+#include "Screen.h"
 #include "Colors.h"
 #include "Holders.h"
 #include "PressOrigin.h"
@@ -74,6 +75,7 @@ void PictureButton::setLook(Look look) {
 void PictureButton::reset() { setLook(Normal); }
 
 void PictureButton::click() {
+    Screen::Acting acting(this);   // what it opens was opened from its screen
     try { emit mouseUp(); } catch (...) { beep(); }
 }
 

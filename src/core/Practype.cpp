@@ -156,9 +156,10 @@ void Practype::Gotoprac() {
 
 void Practype::Quit_MouseUp() {
     // The menus and choosers opened from here close with it (no type is
-    // kept): none stays behind the main menu. Exercises and editors stay.
+    // kept), and what they opened: nothing stays behind the main menu.
+    // Exercises and editors stay.
     Roads::leaveOtherTypes(0, this);
-    Screens::destroy(this);
+    Roads::leave(this);
     if (Intro* menu = Screens::existing<Intro>()) menu->showModeless();
 }
 

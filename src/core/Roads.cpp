@@ -4,6 +4,7 @@
 #include "SharedState.h"
 #include "platform/Services.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <functional>
@@ -25,7 +26,25 @@ void closeWhere(const std::function<bool(const RoadKeeper&)>& leave) {
         if (s && Screens::find(s->objectName()) == s) doomed.emplace_back(s);
     }
     for (const QPointer<Screen>& s : doomed)
-        if (s) Screens::destroy(s);
+        if (s && Screens::find(s->objectName()) == s) Roads::leave(s);
+}
+
+// A screen that outlasts the road that led to it.
+bool staysWhenLeft(const Screen* s) {
+    const auto* k = dynamic_cast<const RoadKeeper*>(s);
+    return k && (k->roadKind() == RoadKeeper::Kind::Exercise || k->holdsUnsavedWork());
+}
+
+// What `s` opened, and what that opened, deepest last; what stays is passed by
+// with all that it opened.
+void openedFrom(const Screen* s, std::vector<QPointer<Screen>>& found) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* o = qobject_cast<Screen*>(w);
+        if (!o || o == s || o->openedBy() != s || staysWhenLeft(o)) continue;
+        if (Screens::find(o->objectName()) != o) continue;   // already destroyed
+        found.emplace_back(o);
+        openedFrom(o, found);
+    }
 }
 }   // namespace
 
@@ -94,4 +113,14 @@ void Roads::leaveOtherTypes(int extype, const RoadKeeper* except) {
         return &k != except && k.roadKind() == RoadKeeper::Kind::Menu && k.road().mode == 1 &&
                k.road().extype != extype;
     });
+}
+
+void Roads::leave(Screen* s) {
+    if (!s) return;
+    std::vector<QPointer<Screen>> opened;
+    openedFrom(s, opened);
+    // The deepest first: each hands what stays on to the one above it.
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+        if (*it && Screens::find((*it)->objectName()) == *it) Screens::destroy(*it);
+    if (Screens::find(s->objectName()) == s) Screens::destroy(s);
 }

@@ -8,6 +8,11 @@
 // therefore keeps the road it opened on and puts it back before it opens
 // anything, and the main menu and the type menu close the menus and choosers
 // that belong to a road the student has just left.
+//
+// A road is also the chain of screens that opened one another (see
+// Screen::openedBy): a screen the student leaves by its Back, Exit or Close
+// takes with it what it opened (a menu, a task, a help, the samples, an error
+// it raised), so that nothing stays behind beside the main menu.
 #include <QString>
 
 class Screen;
@@ -35,8 +40,10 @@ struct Road {
 class RoadKeeper {
 public:
     // Menus and choosers give way to another exercise type; exercise screens
-    // (and their questions) only to the other mode.
-    enum class Kind { Menu, Exercise };
+    // and editors (and their questions) only to the other mode: the student
+    // works on them, so they outlast the menus that led to them. A task
+    // screen closes with the menu it came from, and with the other mode.
+    enum class Kind { Menu, Task, Exercise };
 
     RoadKeeper(const RoadKeeper&) = delete;
     RoadKeeper& operator=(const RoadKeeper&) = delete;
@@ -61,7 +68,8 @@ private:
 
 namespace Roads {
 // Closes every screen kept on a road of another mode than `mode`
-// (1 practice, 2 test papers): menus, choosers and exercise screens.
+// (1 practice, 2 test papers): menus, choosers and exercise screens, with
+// what they opened.
 void leaveOtherModes(int mode);
 // A screen kept on a road of another mode than `mode` that holds work the
 // student has not saved; that mode cannot start until it is saved or left.
@@ -73,6 +81,11 @@ Screen* unsavedWork();
 // what it opened above it.
 void refuse(Screen* work);
 // Closes the practice menus and choosers kept on another exercise type than
-// `extype`; `except` (the type menu itself) stays.
+// `extype`, with what they opened; `except` (the type menu itself) stays.
 void leaveOtherTypes(int extype, const RoadKeeper* except);
+// The student leaves the road of `s`: it is destroyed, and with it whatever
+// it opened, all the way down, but for the screens the student works on (an
+// exercise, an editor) and any that holds unsaved work: those stay, with
+// what they opened.
+void leave(Screen* s);
 }   // namespace Roads

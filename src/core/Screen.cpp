@@ -68,6 +68,12 @@ void makeDialogWindow(QWidget* w) {
         w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
+// The screens whose buttons or menu items are at work now, innermost last.
+QList<QPointer<Screen>>& acting() {
+    static QList<QPointer<Screen>> a;
+    return a;
+}
+
 // Holders are never shown; the backdrop lies under everything.
 bool inFrontRow(const Screen* s) {
     return s && s->isVisible() && !s->testAttribute(Qt::WA_DontShowOnScreen)
@@ -254,6 +260,18 @@ void Screen::setVisible(bool visible) {
         }
     }
     if (opening) ScreenPlacement::place(this);
+    if (opening && !testAttribute(Qt::WA_DontShowOnScreen) && !std::exchange(openedByKnown_, true)) {
+        // What opened it: the screen whose show this is part of, else the
+        // one the student is using. One already destroyed (a menu that gave
+        // way to what it opened) passes it on to its own opener.
+        Screen* by = opener_ && opener_ != this ? opener_.data() : nullptr;   // a message that waited for it
+        for (auto it = showings().rbegin(); !by && it != showings().rend(); ++it)
+            if ((*it)->who != this && !(*it)->who->testAttribute(Qt::WA_DontShowOnScreen)) by = (*it)->who;
+        for (auto it = acting().rbegin(); !by && it != acting().rend(); ++it)
+            if (*it && *it != this) by = *it;
+        for (int k = 0; by && Screens::find(by->objectName()) != by && k < 64; ++k) by = by->openedBy();
+        openedBy_ = by != this ? by : nullptr;
+    }
     if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
         if (belongsToOpener_ && !isModal()) ownedByOpener();
         noteOpenedWhileShowing(this);
@@ -337,6 +355,10 @@ void Screen::ownedByOpener() {
     create();
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
+
+Screen::Acting::Acting(QWidget* control) { acting().append(qobject_cast<Screen*>(control ? control->window() : nullptr)); }
+
+Screen::Acting::~Acting() { acting().removeLast(); }
 
 void Screen::setBelongsToOpener(bool belongs) {
     belongsToOpener_ = belongs;

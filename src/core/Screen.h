@@ -96,12 +96,31 @@ public:
     // opened it: the window manager keeps it above that screen, and
     // minimises and restores it with it.
     void setBelongsToOpener(bool belongs);
+    bool belongsToOpener() const { return belongsToOpener_; }
 
     // A full screen that is never made maximised or full screen by the screen
     // it comes from (it still takes its size and place, and comes back
     // normal when that one went back to normal).
     void setKeepsOwnWindowState(bool keeps) { keepsOwnWindowState_ = keeps; }
     bool keepsOwnWindowState() const { return keepsOwnWindowState_; }
+
+    // The screen that opened this one: the one being shown when it opened
+    // (a message from its show), else the one whose button or menu item the
+    // student was using. Kept from its first showing; nullptr for a screen
+    // that nothing opened (the main menu). A screen destroyed on the way
+    // hands what it opened on to its own opener (see Roads::leave).
+    Screen* openedBy() const { return openedBy_; }
+    void setOpenedBy(Screen* s) { openedBy_ = s; }
+
+    // The screen the student is acting on while a button or a menu item of
+    // it does its work.
+    class Acting {
+    public:
+        explicit Acting(QWidget* control);
+        ~Acting();
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+    };
 
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
@@ -157,6 +176,8 @@ private:
     bool waitsForOpener_ = false;   // shown while its opener was being shown, not yet on the desktop
     bool openerReady_ = false;      // its opener is on the desktop now: show it
     QPointer<Screen> opener_;       // the screen whose show opened it
+    QPointer<Screen> openedBy_;     // see openedBy()
+    bool openedByKnown_ = false;
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

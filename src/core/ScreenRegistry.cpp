@@ -3,6 +3,9 @@
 #include "platform/Beeper.h"
 #include "platform/Services.h"
 
+#include <QApplication>
+#include <QPointer>
+
 
 namespace {
 QHash<QString, Screen*>& instances() {
@@ -52,8 +55,19 @@ void Screens::destroy(Screen* s) {
     if (instances().value(name) == s) instances().remove(name);
     const bool wasInFront = s->isVisible() && !s->isMinimized() && ScreenPlacement::isFullScreen(s)
                             && !Screen::frontOrder().isEmpty() && Screen::frontOrder().constLast() == s;
+    // What it opened: a message or a question of its own closes with it;
+    // anything else now belongs to the screen that opened it.
+    QList<QPointer<Screen>> messages;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* o = qobject_cast<Screen*>(w);
+        if (!o || o == s || o->openedBy() != s) continue;
+        if (o->belongsToOpener() && find(o->objectName()) == o) messages.append(o);
+        else o->setOpenedBy(s->openedBy());
+    }
     s->hide();
     s->deleteLater();
+    for (const QPointer<Screen>& m : messages)
+        if (m && find(m->objectName()) == m) destroy(m);
     // The full screen it uncovers takes its place, size and state (a
     // maximised editor left by Exit leaves its topic list maximised).
     if (!wasInFront) return;

@@ -398,11 +398,11 @@ void ExerciseScreen::Doquit() {
             Docheck();
             markSilently();
         }
-        Screens::destroy(this);
+        Roads::leave(this);   // its help and an error it raised close with it
         Backtosection();
         return;
     }
-    Screens::destroy(this);
+    Roads::leave(this);
     // The menu is built anew, so that it shows the level and exercise just done.
     if (Screen* old = Screens::find(QStringLiteral("Pracchoice"))) Screens::destroy(old);
     if (Screen* menu = Screens::get(QStringLiteral("Pracchoice"))) menu->showModeless();

@@ -96,7 +96,7 @@ void SentenceFrame::showHeadingPictures() {
 }
 
 void SentenceFrame::Doquit() {
-    Screens::destroy(this);
+    Roads::leave(this);   // its help closes with it
     openAfresh(SentenceChooser::chooserName(extype_));
 }
 

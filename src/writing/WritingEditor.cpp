@@ -273,7 +273,7 @@ bool WritingEditor::openOnTask(const QString& name, const std::function<void()>&
 
 void WritingEditor::closeEditor() {
     if (question_) Screens::destroy(question_);
-    Screens::destroy(this);
+    Roads::leave(this);   // its help closes with it
 }
 
 void WritingEditor::closeEvent(QCloseEvent* e) {

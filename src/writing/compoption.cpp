@@ -188,7 +188,8 @@ void compoption::Choosesamples() {
 void compoption::Quit_MouseUp() {
     S.Samplesmode = false;
     const bool samples = samples_;
-    Screens::destroy(this);
+    // What it opened (topics, subjects, samples) closes with it.
+    Roads::leave(this);
     if (Screen* under = Screens::find(samples ? QStringLiteral("infocomp") : QStringLiteral("Practype")))
         under->showModeless();
 }

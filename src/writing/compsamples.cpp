@@ -8,6 +8,7 @@
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
 #include "core/RecordFile.h"
+#include "core/Roads.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
 #include "platform/RichTextBox.h"
@@ -292,4 +293,4 @@ void compsamples::stepSample(int step) {
     }
 }
 
-void compsamples::Quit_MouseUp() { Screens::destroy(this); }
+void compsamples::Quit_MouseUp() { Roads::leave(this); }

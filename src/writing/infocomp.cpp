@@ -4,6 +4,7 @@
 #include "core/Holders.h"
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
+#include "core/Roads.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
 #include "platform/RichTextBox.h"
@@ -131,8 +132,9 @@ void infocomp::Label11_Click() {
         setCursor(Qt::ArrowCursor);
         return;
     }
+    // The samples opened from here close as the student leaves this help.
+    Roads::leave(this);
     help->showModeless();
-    Screens::destroy(this);
 }
 
 void infocomp::Printing_MouseUp() {

@@ -181,7 +181,8 @@ void letatitles::Continuenow() {
 
 void letatitles::Quit_MouseUp() {
     S.Level.clear();
-    Screens::destroy(this);
+    // The task screen opened from here closes too (an editor stays).
+    Roads::leave(this);
     if (Screen* menu = Screens::find(QStringLiteral("compoption"))) menu->showModeless();
 }
 

@@ -263,7 +263,7 @@ void seecomptitle::Help_MouseUp() {
 }
 
 void seecomptitle::Quit_MouseUp() {
-    Screens::destroy(this);
+    Roads::leave(this);
     if (Screen* menu = Screens::find(QStringLiteral("compoption"))) menu->showModeless();
 }
 

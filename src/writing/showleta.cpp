@@ -25,7 +25,7 @@ QString letterInstructionCaption(const QString& level, const QString& letterinst
     return letterinstruction.size() >= 430 ? numbered : QStringLiteral("\n\n") + numbered;
 }
 
-showleta::showleta() : RoadKeeper(Kind::Exercise) {
+showleta::showleta() : RoadKeeper(Kind::Task) {
     keepRoad();   // a practice task closes when test papers start
     addHeadings();
     // Room for seven lines: an instruction just short of 430 characters takes
@@ -177,7 +177,7 @@ void showleta::imgWritenow_MouseUp() {
 
 void showleta::Quit_MouseUp() {
     const bool test = S.Testing;
-    Screens::destroy(this);
+    Roads::leave(this);   // its help and an error it raised close with it
     if (test) {
         Backtosection();
     } else if (Screen* menu = Screens::find(QStringLiteral("letatitles"))) {

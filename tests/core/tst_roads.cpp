@@ -62,6 +62,14 @@ void clickAll(const Clicks& clicks) {
         click(w);
     }
 }
+
+// The screens on the desktop, by name, sorted (not the backdrop).
+QStringList shownScreens() {
+    QStringList names;
+    for (Screen* s : Screen::frontOrder()) names << s->objectName();
+    names.sort();
+    return names;
+}
 }   // namespace
 
 class TestRoads : public QObject {
@@ -394,6 +402,108 @@ private slots:
         QVERIFY(screenVisible("Intro"));
         for (const QString& m : menus) QVERIFY2(!Screens::find(m), qPrintable(m));
         QCOMPARE(Screen::frontOrder().constLast(), Screens::find("Intro"));
+    }
+
+    // A screen left by its Back, Exit or Close, or given way to another
+    // type, takes with it what it opened (a task, a help, the samples, an
+    // error it raised), all the way down; an exercise or an editor stays,
+    // and so does whatever holds unsaved text. Steps are clicks; a control
+    // written "name=text" is typed into; "print fails" makes the printer fail.
+    void leftRoadsLeaveNothingBehind_data() {
+        QTest::addColumn<Clicks>("steps");
+        QTest::addColumn<QStringList>("open");   // the screens on the desktop at the end
+
+        const Clicks writing = {{"Intro", "lblPrac"}, {"Practype", "lblComp"}};
+        const Clicks letter = writing + Clicks{{"compoption", "lblleta"}, {"letatitles", "Label1"}};
+        const Clicks article = writing + Clicks{{"compoption", "lblart"}};
+        const Clicks exercise = {{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "lblEx1"}};
+        const Clicks samples = {{"infocomp", "Label10"}, {"compoptionsample", "lblnar"}};
+        const Clicks backToMenu = {{"letatitles", "Quit"}, {"compoption", "Quit"}, {"Practype", "Quit"}};
+        const Clicks againAndBack = {{"Introback", "Label3"}, {"Intro", "lblPrac"}, {"Practype", "Quit"}};
+        const QStringList menu = {"Intro"};
+
+        QTest::newRow("refused topic, editor left unsaved, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"letatitles", "Label2"},
+                                {"showleta", "imgWritenow"}, {"writetheleta", "Quit"}, {"savethecomp", "Quit"}}
+                + backToMenu)
+            << menu;
+        QTest::newRow("refused topic, editor unsaved, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"letatitles", "Label2"},
+                                {"showleta", "imgWritenow"}}
+                + backToMenu)
+            << QStringList{"Intro", "writetheleta"};
+        QTest::newRow("task screen, Back on the topics") << (letter + Clicks{{"letatitles", "Quit"}})
+                                                         << QStringList{"Practype", "compoption"};
+        QTest::newRow("task screen closed, menus stay") << (letter + Clicks{{"showleta", "Quit"}})
+                                                        << QStringList{"Practype", "compoption", "letatitles"};
+        QTest::newRow("writing help and samples from the task, type menu again, Back")
+            << (letter + Clicks{{"showleta", "Help"}} + samples + againAndBack) << menu;
+        QTest::newRow("writing help and samples from the subjects, type menu again, Back")
+            << (article + Clicks{{"seecomptitle", "Help"}} + samples + againAndBack) << menu;
+        QTest::newRow("writing help and samples from the subjects, Back on the types")
+            << (article + Clicks{{"seecomptitle", "Help"}} + samples + Clicks{{"compoption", "Quit"}})
+            << QStringList{"Practype"};
+        QTest::newRow("writing help from the task, another type")
+            << (letter + Clicks{{"showleta", "Help"}} + samples + Clicks{{"Practype", "lblrcmc"}})
+            << QStringList{"Pracchoice", "Practype"};
+        QTest::newRow("writing help from the editor, Exit")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Help"}, {"writetheleta", "Quit"}})
+            << QStringList{"Practype", "compoption", "letatitles"};
+        QTest::newRow("writing help, samples, Close")
+            << (letter + Clicks{{"showleta", "Help"}} + samples + Clicks{{"infocomp", "Quit"}})
+            << QStringList{"Practype", "compoption", "letatitles", "showleta"};
+        QTest::newRow("general help hands over, samples, Close")
+            << (Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}} + samples + Clicks{{"infocomp", "Quit"}}) << menu;
+        QTest::newRow("writing help hands back to the general help")
+            << (Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}} + samples + Clicks{{"infocomp", "Label11"}})
+            << QStringList{"Intro", "info"};
+        QTest::newRow("help from an exercise, Exit")
+            << (exercise + Clicks{{"rcmc", "Help"}, {"rcmc", "Quit"}}) << QStringList{"Pracchoice", "Practype"};
+        QTest::newRow("help from an exercise handed over to the writing help, Exit")
+            << (exercise + Clicks{{"rcmc", "Help"}, {"info", "Label5"}} + samples + Clicks{{"rcmc", "Quit"}})
+            << QStringList{"Pracchoice", "Practype"};
+        QTest::newRow("exercise stays when the type menu is left")
+            << (exercise + Clicks{{"Practype", "Quit"}}) << QStringList{"Intro", "rcmc"};
+        QTest::newRow("printing error left open, exercise Exit, Back")
+            << (exercise + Clicks{{"", "print fails"}, {"rcmc", "Printing"}, {"rcmc", "Quit"}, {"Pracchoice", "Quit"}})
+            << QStringList{"Practype"};
+        QTest::newRow("printing error left open, task Close")
+            << (letter + Clicks{{"", "print fails"}, {"showleta", "imgPrintout"}, {"showleta", "Quit"}})
+            << QStringList{"Practype", "compoption", "letatitles"};
+        QTest::newRow("printing error left open, subjects Back")
+            << (article + Clicks{{"", "print fails"}, {"seecomptitle", "Printlist"}, {"seecomptitle", "Quit"}})
+            << QStringList{"Practype", "compoption"};
+    }
+    void leftRoadsLeaveNothingBehind() {
+        QFETCH(Clicks, steps);
+        QFETCH(QStringList, open);
+        bool errorSeen = false;
+        for (const auto& [screen, control] : steps) {
+            if (control == "print fails") {
+                session_fakes->printer->failing = true;
+                continue;
+            }
+            const int eq = control.indexOf('=');
+            QWidget* w = child(screen, eq < 0 ? control : control.left(eq));
+            QVERIFY2(w && w->isVisible(), qPrintable(screen + "." + control));
+            if (eq < 0) {
+                click(w);
+            } else {
+                w->setFocus();
+                QTest::keyClicks(w, control.mid(eq + 1));
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // An error screen is modeless while no other modal screen is up.
+            if (Screen* error = Screens::find("Error"); error && error->isVisible()) {
+                errorSeen = true;
+                QVERIFY(!error->isModal());
+            }
+        }
+        QCOMPARE(errorSeen, steps.contains({"", "print fails"}));
+        QCOMPARE(shownScreens(), open);
+        // Nothing closed stays registered out of sight.
+        for (const QString& name : {"showleta", "infocomp", "compoptionsample", "compsamples", "info", "Error"})
+            if (!open.contains(name)) QVERIFY2(!Screens::find(name), qPrintable(name));
     }
 
     // Whatever another road left in the shared state, a menu opens the next
