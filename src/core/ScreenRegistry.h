@@ -33,6 +33,8 @@ public:
     static bool loaded(const QString& name) { return find(name) != nullptr; }
 
     // Hide, forget at once, delete later. Safe inside the screen's own handlers.
+    // A message or question of its own closes with it; the other screens it
+    // opened now count as opened by its own opener (see Screen::openedBy).
     static void destroy(Screen* s);
     template <class T> static void destroy() { if (T* s = existing<T>()) destroy(s); }
     static void destroyAll();                              // tests: start from nothing
