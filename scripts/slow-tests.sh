@@ -3,8 +3,8 @@
 # a busy machine runs them: a timer that outlives its test, a fixed wait or a
 # bound on wall-clock time shows up here as a failure. Each program runs
 # from build/ in the working folder and with the environment ctest gives it;
-# its output goes to build/slow-tests/NAME.log, and the logs of the programs
-# that failed are printed. Takes many minutes: scripts/test.sh leaves it out.
+# its output goes to build/slow-tests/run-*/NAME.log, and the logs of the
+# programs that failed are printed. Takes many minutes: scripts/test.sh leaves it out.
 #
 #   bash scripts/slow-tests.sh [-R REGEX]   (REGEX picks programs as ctest -R does)
 set -euo pipefail
@@ -24,9 +24,9 @@ fi
 
 bash scripts/build.sh   # nothing to do when the build is up to date
 
-out="$PWD/build/slow-tests"
-rm -rf "$out"
-mkdir -p "$out"
+# A folder of its own for each run, so that two runs at once keep apart.
+mkdir -p build/slow-tests
+out=$(mktemp -d "$PWD/build/slow-tests/run-XXXXXX")
 
 # One small file per program: its folder, its environment, its command and a
 # bound on its run, as ctest would run it (the bound is twice ctest's
@@ -101,5 +101,5 @@ for name in $failed; do
 done
 passed=$(grep -c '^passed' "$results" || true)
 echo
-echo "slow tests: $passed programs passed, $(echo "$failed" | grep -c . || true) failed"
+echo "slow tests: $passed programs passed, $(echo "$failed" | grep -c . || true) failed (logs in $out)"
 [ -z "$failed" ] && [ "$passed" -gt 0 ]
