@@ -1,15 +1,19 @@
 // Counting and scanning a 10,000-record multiple-choice file for its last key,
 // the way a menu searches: read records 1..Numrecs until the Id matches; then
-// the time to refuse files longer than a data file can be (63 MB, 2 GB; sparse).
+// the time to refuse files longer than a data file can be (63 MB, 2 GB; sparse)
+// and files that are no data file at all (a pipe, a link to an endless device,
+// a directory).
 #include "core/RecordFile.h"
 #include "core/RecordWriter.h"
 #include "core/SharedState.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 int main() {
     constexpr int kRecords = 10000;
@@ -69,12 +73,37 @@ int main() {
         if (!refused) return 1;
     }
 
+    // Refused at the open, never read: nothing blocks on the pipe.
+    const char* const specials[] = {"a pipe", "a link to /dev/zero", "a directory"};
+    double specialMs[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const QString path = S.Datadir + "pracrcmc.dat";
+        QFile::remove(path);
+        const bool made = k == 0   ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                          : k == 1 ? QFile::link("/dev/zero", path)
+                                   : QDir().mkdir(path);
+        if (!made) return 1;
+        t.restart();
+        bool refused = false;
+        try {
+            Openfile();
+            Countrecords();
+        } catch (const RuntimeError&) {
+            refused = true;
+        }
+        specialMs[k] = double(t.nsecsElapsed()) / 1e6;
+        Closefile();
+        if (k == 2) QDir().rmdir(path);
+        if (!refused) return 1;
+    }
+
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     std::printf("records: %d, found %s at %d\n", S.Numrecs, qPrintable(wanted), found);
     std::printf("count: %.3f ms, count and scan: %.2f ms (%.2f us per record)\n", countNs / 1e6, totalNs / 1e6,
                 totalNs / 1e3 / kRecords);
     std::printf("refused: 63 MB file in %.3f ms, 2 GB file in %.3f ms\n", refuseMs[0], refuseMs[1]);
+    for (int k = 0; k < 3; ++k) std::printf("refused: %s in %.3f ms\n", specials[k], specialMs[k]);
     std::printf("peak memory (ru_maxrss): %ld KiB\n", ru.ru_maxrss);
     return found == kRecords ? 0 : 1;
 }

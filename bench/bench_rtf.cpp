@@ -2,7 +2,8 @@
 // the process, and the time to load a rich text as large as a page may be
 // into a box already on screen; then the costliest rich texts and pages of
 // each shape that are still taken (shown and laid out whole: target under
-// 0.5 s), and the time to refuse those that Qt could never lay out.
+// 0.5 s), and the time to refuse those that Qt could never lay out or that
+// are too deep or wide in elements to parse.
 // Run: build/bench_rtf [reads]
 #include "platform/LayoutCheck.h"
 #include "platform/PageView.h"
@@ -128,6 +129,19 @@ QList<Shape> shapes() {
                  htmlPage(QByteArray("<p style=\"margin-top:4000px\">x</p>").repeated(3000)), false});
     list.append({"page of paragraphs in a huge font", true,
                  htmlPage(("<p style=\"font-size:400pt\">" + words(7000) + "</p>").repeated(12)), false});
+    // Pages deep or wide in elements: refused before Qt parses them into a
+    // document, or shown.
+    const auto nested = [](const QByteArray& open, const QByteArray& close, int depth) {
+        return htmlPage(open.repeated(depth) + "text" + close.repeated(depth));
+    };
+    list.append({"page of 50,000 nested elements", true, nested("<div>", "</div>", 50000), false});
+    list.append({"page of 50,000 nested elements never closed", true, nested("<span>", "", 50000), false});
+    list.append({"page of tables twenty deep", true, nested("<table><tr><td>", "</td></tr></table>", 20), false});
+    list.append({"page of 5,000 table cells", true,
+                 htmlPage("<table>" + QByteArray("<tr><td>a</td><td>b</td></tr>").repeated(2500) + "</table>"), false});
+    list.append({"page of twenty nested lists", true, nested("<ul><li>", "</li></ul>", 20), true});
+    list.append({"page of 3,000 paragraphs never closed", true,
+                 htmlPage(QByteArray("<p>A short paragraph.").repeated(3000)), true});
     return list;
 }
 

@@ -48,7 +48,7 @@ private slots:
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {kWritePastLimit, dir.path()});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(600000));   // a second or so; the bound is for a slow machine
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), kWriteFailed);
         QVERIFY(!QFileInfo::exists(dir.path() + "letter.txt"));

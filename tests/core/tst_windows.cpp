@@ -106,9 +106,11 @@ void feedX(const QByteArray& event) {
 }
 
 // Ends every modal screen still up after a while, so that a test whose
-// modal screen is never closed fails instead of hanging.
-void watchdog() {
-    QTimer::singleShot(5000, qApp, [] {
+// modal screen is never closed fails instead of hanging (after a minute: a
+// slow machine takes seconds over a row). Bound to an object of the row that
+// arms it: left on qApp, it would hide a later test's modal screen.
+void watchdog(QObject* row) {
+    QTimer::singleShot(60000, row, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isModal() && w->isVisible()) w->hide();
     });
@@ -189,12 +191,13 @@ private slots:
 
         bool returned = false, waitedOn = false, owned = false, restored = false;
         QPointer<Screen> modal;
-        QTimer::singleShot(0, qApp, [&] {
+        QObject row;   // the row's timers end with it, fired or not
+        QTimer::singleShot(0, &row, [&] {
             modal = qobject_cast<Screen*>(QApplication::activeModalWidget());
             if (!modal) return;
             owned = modal->windowHandle() && modal->windowHandle()->transientParent() == beneath->windowHandle();
             minimise(modal);
-            QTimer::singleShot(30, qApp, [&] {
+            QTimer::singleShot(30, &row, [&] {
                 waitedOn = !returned && modal && modal->isVisible() && modal->isModal();
                 // The student finds it again, then closes it from its title bar.
                 if (modal) modal->showModeless();
@@ -203,7 +206,7 @@ private slots:
                 if (modal && modal->isVisible()) modal->hide();
             });
         });
-        watchdog();
+        watchdog(&row);
         open();
         returned = true;
         QVERIFY2(modal, "no modal screen came up");

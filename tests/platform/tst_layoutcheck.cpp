@@ -18,7 +18,10 @@ namespace {
 // full there: a text that Qt cannot lay out would otherwise hang the suite.
 const char kShow[] = "--show";
 constexpr int kRefused = 3, kShown = 4, kStillLayingOut = -1, kCrashed = -2;
-constexpr int kWatchdogMs = 8000;
+// A child shows a text in well under a second; one still laying out after
+// two minutes never ends (a bound that a sanitized build on a machine thirty
+// times slower stays inside).
+constexpr int kWatchdogMs = 120000;
 
 int showInChild(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

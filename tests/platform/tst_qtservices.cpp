@@ -3,7 +3,6 @@
 #include "platform/QtPrinter.h"
 #include "platform/QtWavePlayer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -39,11 +38,10 @@ QByteArray silentWave() {
 class TestQtServices : public QObject {
     Q_OBJECT
 private slots:
-    void noPrinterFailsQuickly() {
+    // With no printer each print fails and returns (how fast: bench_printing).
+    void noPrinterFails() {
         if (QtPrinter::hasSystemPrinter()) QSKIP("this machine has a printer; nothing is sent to it");
         QtPrinter printer;
-        QElapsedTimer clock;
-        clock.start();
         printer.setFont("Arial", 12, true);
         QVERIFY(!printer.printLine("x"));
         QVERIFY(!printer.printLine("y"));
@@ -51,7 +49,6 @@ private slots:
         QTextDocument doc("text");
         QVERIFY(!printer.printDocument(doc));
         QVERIFY(!printer.printImage(QImage(10, 10, QImage::Format_RGB32)));
-        QVERIFY(clock.elapsed() < 5000);
     }
 
     void linesToPdf() {
@@ -119,7 +116,7 @@ private slots:
             if (++ticks == 3) tick.stop();   // a handler may stop its own clock
         });
         QVERIFY(tick.running());
-        QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 3, 60000);
         QVERIFY(!tick.running());
         QTest::qWait(30);
         QCOMPARE(ticks, 3);
@@ -128,7 +125,7 @@ private slots:
         auto owned = std::make_unique<QtMinuteTick>();
         bool fired = false;
         owned->start(5, [&] { fired = true; owned.reset(); });
-        QTRY_VERIFY_WITH_TIMEOUT(fired, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(fired, 60000);
         QVERIFY(!owned);
     }
 };

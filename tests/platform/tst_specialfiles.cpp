@@ -11,20 +11,67 @@
 #include "reading/rcmc.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace readingfixture;
 
 namespace {
 
-// A whole second is plenty for any of these; the faults they guard against
-// block for ever or run for minutes.
-constexpr qint64 kBoundMs = 5000;
+// A reader that blocks on the pipe never comes back by itself. After this
+// long (a row here takes well under a second, so a machine thirty times
+// slower stays far inside it) the guard opens the pipe's other end and closes
+// it again, and again while a reader holds it: each sees the end of the file
+// and returns, and the row fails instead of hanging. How fast these files are refused is measured in bench_records and
+// bench_rtf.
+constexpr auto kHangBound = std::chrono::seconds(60);
+
+class PipeGuard {
+public:
+    explicit PipeGuard(const QString& pipe) : path_(QFile::encodeName(pipe)), thread_([this] { watch(); }) {}
+    ~PipeGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();   // nothing of the row outlives it
+    }
+    bool releasedAReader() const { return released_; }
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        std::chrono::milliseconds wait = kHangBound;
+        while (!wake_.wait_for(lock, wait, [this] { return done_; })) {
+            // A writer that comes and goes: a reader blocked in open() or
+            // read() sees the end. It opens only while a reader holds the pipe.
+            const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                released_ = true;
+            }
+            wait = std::chrono::milliseconds(100);   // the next blocking step, if any
+        }
+    }
+    const QByteArray path_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> released_ = false;
+    std::thread thread_;
+};
 
 void makeSpecial(const QString& kind, const QString& path) {
     QFile::remove(path);
@@ -72,12 +119,15 @@ private slots:
         FixtureDir dir;
         const QString path = dir.path() + "some.txt";
         makeSpecial(kind, path);
+        std::unique_ptr<PipeGuard> guard;
+        if (kind == "pipe") guard = std::make_unique<PipeGuard>(path);
         QByteArray bytes("kept");
         QVERIFY(!SafeFile::readAll(path, bytes));
         QCOMPARE(bytes, QByteArray("kept"));
         QFile f;
         QVERIFY(!SafeFile::open(f, path));
         QVERIFY(!f.isOpen());
+        if (guard) QVERIFY2(!guard->releasedAReader(), "blocked on the pipe");
     }
 
     void boundsAndLines() {
@@ -111,11 +161,17 @@ private slots:
         ReadingData data({{"101", "rcmc101", "rcmc101q", "ABCD"}});
         data.dir.write("helpgen.rtf", "{\\rtf1\\ansi The exam.\\par}");
         data.dir.write("helpgen.txt", "The exam.\r\n");
-        QElapsedTimer timer;
-        timer.start();
+        // Made here, before any step: the guard watches the pipe the step meets.
+        const QString file = data.path() + (role == "data file"      ? "pracrcmc.dat"
+                                            : role == "reading text" ? "rcmc101.rtf"
+                                            : role == "page"         ? "rcmc101.htm"
+                                            : role == "help page"    ? "helpgen.rtf"
+                                                                     : "helpgen.txt");
+        makeSpecial(kind, file);
+        std::unique_ptr<PipeGuard> guard;
+        if (kind == "pipe") guard = std::make_unique<PipeGuard>(file);
 
         if (role == "data file") {
-            makeSpecial(kind, data.path() + "pracrcmc.dat");
             QDir::setCurrent(data.path());
             startSystem();
             Fakes& f = installFakes();
@@ -126,7 +182,6 @@ private slots:
             QVERIFY(!Screens::find("rcmc"));
             QVERIFY(screenVisible("Pracchoice"));
         } else if (role == "reading text") {
-            makeSpecial(kind, data.path() + "rcmc101.rtf");
             Fakes& f = resetAll();
             registerStubScreen("Pracchoice");
             enterPractice(data.path(), 1);
@@ -137,13 +192,11 @@ private slots:
             QCOMPARE(labelText("rcmc", "lblExid"), QString("ERROR"));
             QCOMPARE(labelText("rcmc", "lblInstruction"), QString("NO TEXT"));
         } else if (role == "page") {
-            makeSpecial(kind, data.path() + "rcmc101.htm");
             PageView view;
             view.Navigate(data.path() + "rcmc101.htm");
             QVERIFY(view.pageMissing());
             QCOMPARE(view.toPlainText(), QString("This page cannot be shown."));
         } else {
-            makeSpecial(kind, data.path() + (role == "help page" ? "helpgen.rtf" : "helpgen.txt"));
             QDir::setCurrent(data.path());
             startSystem();
             Fakes& f = installFakes();
@@ -161,7 +214,7 @@ private slots:
                 QVERIFY(f.printer->events.isEmpty());   // nothing half sent
             }
         }
-        QVERIFY2(timer.elapsed() < kBoundMs, qPrintable(QString::number(timer.elapsed())));
+        if (guard) QVERIFY2(!guard->releasedAReader(), "a step blocked on the pipe");
     }
 
     // Pages the view refuses before Qt lays them out, and pages it shows.
@@ -194,13 +247,10 @@ private slots:
         PageView view;
         view.resize(400, 300);
         view.show();
-        QElapsedTimer timer;
-        timer.start();
-        view.Navigate(dir.path() + "page.htm");
+        view.Navigate(dir.path() + "page.htm");   // returns: Qt never lays out what it cannot finish
         QCOMPARE(view.pageMissing(), !shown);
         QCOMPARE(view.toPlainText() == QString("This page cannot be shown."), !shown);
         QCOMPARE(PageView::fitsView(page), shown);
-        QVERIFY2(timer.elapsed() < kBoundMs, qPrintable(QString::number(timer.elapsed())));
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -49,7 +50,7 @@ protected:
         ++menuVisits;
         loopLevels << QThread::currentThread()->loopLevel();
         QTimer::singleShot(0, this, [this] {
-            if (menuVisits >= 10) {
+            if (menuVisits >= 10 || !visitSection) {
                 Screens::destroy(this);
                 return;
             }
@@ -180,11 +181,14 @@ private slots:
             openScreen();
             click(control("Quit"));
         };
-        QTimer::singleShot(0, [] { visitSection(); });
-        QTRY_COMPARE_WITH_TIMEOUT(menuVisits, 10, 10000);
+        // The visits refer to this row's data: nothing of them may outlive it.
+        const auto forget = qScopeGuard([] { visitSection = nullptr; });
+        QObject row;
+        QTimer::singleShot(0, &row, [] { visitSection(); });
+        // Ten visits take well under a second; the bound is for a slow machine.
+        QTRY_COMPARE_WITH_TIMEOUT(menuVisits, 10, 120000);
         QTRY_VERIFY(!Screens::find("Examsection"));
         QCOMPARE(loopLevels, QList<int>(10, loopLevels.first()));
-        visitSection = nullptr;
     }
 
 private:

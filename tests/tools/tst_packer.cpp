@@ -23,7 +23,8 @@ struct PackResult {
 PackResult pack(const QString& contentDir, const QString& outDir) {
     QProcess p;
     p.start(packerPath(), {contentDir, outDir});
-    if (!p.waitForFinished(60000)) {
+    // The sample content packs in seconds; the bound is for a slow machine.
+    if (!p.waitForFinished(600000)) {
         p.kill();
         p.waitForFinished();
         return {};

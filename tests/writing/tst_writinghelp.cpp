@@ -405,11 +405,12 @@ void WritingHelpTest::pageNotShown_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("next");        // a topic whose page shows
     QTest::addColumn<QString>("nextPage");
+    QTest::addColumn<QString>("nextCurrent");   // what the screen then says it shows
     const QString missing = QStringLiteral("ERROR - File not found"), refused = QStringLiteral("ERROR - File cannot be shown");
-    QTest::newRow("writing help, missing") << "infocomp" << 25 << "helprep" << false << missing << "Label3" << "Page helpnar.";
-    QTest::newRow("writing help, refused") << "infocomp" << 25 << "helprep" << true << refused << "Label3" << "Page helpnar.";
-    QTest::newRow("general help, missing") << "info" << 2 << "helprcmc" << false << missing << "Label11" << "General page.";
-    QTest::newRow("general help, refused") << "info" << 2 << "helprcmc" << true << refused << "Label11" << "General page.";
+    QTest::newRow("writing help, missing") << "infocomp" << 25 << "helprep" << false << missing << "Label3" << "Page helpnar." << "Narrative";
+    QTest::newRow("writing help, refused") << "infocomp" << 25 << "helprep" << true << refused << "Label3" << "Page helpnar." << "Narrative";
+    QTest::newRow("general help, missing") << "info" << 2 << "helprcmc" << false << missing << "Label11" << "General page." << "General information";
+    QTest::newRow("general help, refused") << "info" << 2 << "helprcmc" << true << refused << "Label11" << "General page." << "General information";
 }
 
 void WritingHelpTest::pageNotShown() {
@@ -420,6 +421,7 @@ void WritingHelpTest::pageNotShown() {
     QFETCH(QString, message);
     QFETCH(QString, next);
     QFETCH(QString, nextPage);
+    QFETCH(QString, nextCurrent);
     QFile::remove(dir->path() + stem + ".rtf");
     // A line longer than any page may hold unbroken: the box refuses it.
     if (there) dir->write(stem + ".rtf", "{\\rtf1 " + QByteArray(LayoutCheck::kMaxUnbrokenChars + 1, 'x') + "}");
@@ -431,6 +433,7 @@ void WritingHelpTest::pageNotShown() {
     QCOMPARE(S.Helpname, stem);
     click(child(screen, next));
     QVERIFY(page(screen).contains(nextPage));
+    QCOMPARE(text(screen, "lblCurrent"), nextCurrent);
 }
 
 void WritingHelpTest::printFailures_data() {

@@ -64,6 +64,10 @@ private slots:
         standIn("infocomp");
         standIn("Examsection");
     }
+    // The screens a row made go with it, and so do the picture holders they
+    // loaded: a holder lives until the program releases it, and nothing
+    // else would free the last row's before the test program ends.
+    void cleanup() { resetAll(); }
     void screens_data();
     void screens();
     void taskSheet();
