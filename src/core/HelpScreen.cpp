@@ -60,6 +60,14 @@ void HelpScreen::showPage(const QString& stem) {
 
 void HelpScreen::Quit_MouseUp() { Screens::destroy(this); }
 
+void HelpScreen::focusLitTopic() {
+    for (MenuLabel* l : topics_)
+        if (l && l->looksLit()) {
+            l->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void HelpScreen::Buttonsoff() {
     if (Quit) Quit->reset();
     if (Printing) Printing->reset();

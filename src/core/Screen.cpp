@@ -1,6 +1,7 @@
 #include "Screen.h"
 #include "Artwork.h"
 #include "Colors.h"
+#include "FocusFrame.h"
 #include "Holders.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
@@ -254,6 +255,9 @@ void Screen::setVisible(bool visible) {
         }
     }
     if (opening) ScreenPlacement::place(this);
+    // Every stop shows its focus, the texts and tick boxes that show none
+    // of their own too, on every screen alike.
+    if (opening) FocusFrame::frameStops(this);
     if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
         if (belongsToOpener_ && !isModal()) ownedByOpener();
         noteOpenedWhileShowing(this);

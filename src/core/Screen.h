@@ -17,6 +17,10 @@
 // window manager minimises and restores them together), waiting on it ends
 // only when it is really closed, not when it is minimised, and activating a
 // screen it blocks brings it back to the front (see WindowHandling).
+//
+// Every Tab stop shows that it has the focus: a read-only text or a tick box,
+// which show none of their own, gets its frame from the screen as it is
+// shown (see FocusFrame).
 
 #include <QList>
 #include <QPointer>
