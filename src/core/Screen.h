@@ -151,6 +151,10 @@ private:
     void bringToFront();
     // Modal: the screen that opens it owns it.
     void ownedByOpener();
+    // A menu that opens with an item lit (the choice made before) opens
+    // with the focus on it: what Enter fires is the item lit. A screen that
+    // puts its first focus somewhere itself keeps it there.
+    void openOnLitItem();
 
     QSize design_;
     QString backgroundHolder_, backgroundName_;

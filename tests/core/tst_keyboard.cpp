@@ -177,6 +177,14 @@ const QMap<QString, Road>& roads() {
              return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}},
                                  "compoptionsample");
          }},
+        {"samples menu after a type", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Writenow"}, {"writethecomp", "Help"}, {"infocomp", "Label10"}},
+                                 "compoptionsample");
+         }},
+        {"paper menu after the test list", [] {
+             return clickThrough({{"Intro", "lblTest"}, {"Examtype", "Label3"}, {"Examnumber", "Quit"}}, "Examtype");
+         }},
         {"sample compositions", [] {
              return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"},
                                   {"compoptionsample", "lblnar"}},
@@ -716,6 +724,9 @@ private slots:
         QTest::newRow("sample compositions") << "sample compositions" << "rtfTitle" << QStringList{};
         QTest::newRow("writing help") << "writing help" << "Label1" << QStringList{};
         QTest::newRow("writing help from an editor") << "writing help from an editor" << "Label3" << QStringList{};
+        QTest::newRow("samples menu after a type") << "samples menu after a type" << "lblnar" << QStringList{};
+        QTest::newRow("paper menu after the test list") << "paper menu after the test list" << "Label3"
+                                                        << QStringList{};
         QTest::newRow("reading checker") << "checker rcmc" << "tryagain" << QStringList{};
         QTest::newRow("use of english checker") << "checker uecb" << "tryagain" << QStringList{};
     }
