@@ -30,7 +30,7 @@ void FocusFrame::frameStops(QWidget* screen) {
     // A text may be made read-only after it is framed (a review): every text
     // area is watched, and the frame decides when the focus comes.
     for (QWidget* w : screen->findChildren<QWidget*>()) {
-        if (w->isWindow() || !framed(w) || of(w)) continue;
+        if (w->window() != screen || !framed(w) || of(w)) continue;   // not in a dialog of its own
         new FocusFrame(w);
     }
 }

@@ -675,8 +675,8 @@ private slots:
         }
         for (const char* grade : {"lblPass", "lblBorder", "lblFail"})
             QVERIFY2(!stops.contains(grade), qPrintable(stops.join(' ')));
-        hover(child("compsamples", "lblFail"));
-        QVERIFY(QApplication::focusWidget() != child("compsamples", "lblFail"));
+        hover(pass);   // the grade chosen, still lit
+        QVERIFY(QApplication::focusWidget() != pass);
 
         click(child("compsamples", "Following"));
         QVERIFY(!S.Doneflag);
