@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class FocusFrame : public QWidget {
+    Q_OBJECT
 public:
     explicit FocusFrame(QWidget* control);
 
