@@ -62,6 +62,14 @@ void HelpScreen::showPage(const QString& stem) {
 // The samples opened from the writing help close with it.
 void HelpScreen::Quit_MouseUp() { Roads::leave(this); }
 
+void HelpScreen::focusLitTopic() {
+    for (MenuLabel* l : topics_)
+        if (l && l->looksLit()) {
+            l->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void HelpScreen::Buttonsoff() {
     if (Quit) Quit->reset();
     if (Printing) Printing->reset();

@@ -43,6 +43,9 @@ protected:
     // or there but refused.
     void showPage(const QString& stem);
     void Quit_MouseUp();
+    // The topic lit for the page shown takes the focus: the item a window
+    // opens on is the one Enter fires, and it must be the one lit.
+    void focusLitTopic();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

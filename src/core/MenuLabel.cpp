@@ -47,7 +47,9 @@ bool MenuLabel::isCurrent() const { return window()->focusWidget() == this; }
 bool MenuLabel::mayTakeFocus() const {
     // Never from a box the student types into.
     const QWidget* f = window()->focusWidget();
-    return isVisible() && isEnabled() && (!f || !f->testAttribute(Qt::WA_InputMethodEnabled));
+    // Nor an item that is no stop now (one that does nothing at the moment).
+    return isVisible() && isEnabled() && focusPolicy() != Qt::NoFocus
+           && (!f || !f->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 void MenuLabel::lightForKeyboard() {
@@ -117,6 +119,13 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
         restore_ = false;
         Screen::Acting acting(this);
         try { emit clicked(); } catch (...) { beep(); }
+        return;
+    }
+    // Down and Up step through the menu as Tab and Shift+Tab do.
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
+        e->accept();
+        focusNextPrevChild(e->key() == Qt::Key_Down);
         return;
     }
     QLabel::keyPressEvent(e);

@@ -12,7 +12,8 @@
 // meanwhile. The item a window hands the focus as it opens or comes back
 // lights and shows its frame the same way. Space or Enter choose a lit item;
 // on an item that shows nothing (one the screen has put out) they only light
-// it, and so does Tab from it.
+// it, and so does Tab from it. Down and Up move as Tab and Shift+Tab do. An
+// item the screen has made no stop (NoFocus) never takes the focus.
 #include <QColor>
 #include <QLabel>
 

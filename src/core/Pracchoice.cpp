@@ -153,6 +153,8 @@ void Pracchoice::levelLabel_Click(int k) {
     S.Level = QString::number(k);
     S.Exnumber = QStringLiteral("0");
     Exlabelsoff();
+    // The level chosen, the exercises come next: the first one is lit for Enter.
+    exLabels[1]->setFocus(Qt::TabFocusReason);
 }
 
 void Pracchoice::exLabel_MouseMove(int k) {

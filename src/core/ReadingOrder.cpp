@@ -1,90 +1,10 @@
 #include "ReadingOrder.h"
 #include "PictureButton.h"
 
-#include <QAbstractScrollArea>
-#include <QCheckBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <tuple>
-
-namespace {
-
-// Drawn over a control while it has the focus: a frame in the highlight
-// colour, as a text box shows its own. A read-only text area shows it only
-// when the keyboard brought the focus there, round its edge (its text is not
-// laid out again); a tick box whatever brought it, round its box, plain on
-// the white of the box whatever lies around it.
-class FocusFrame : public QWidget {
-public:
-    explicit FocusFrame(QWidget* control) : QWidget(control), control_(control) {
-        setObjectName(QStringLiteral("focusFrame"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(control->rect());
-        setVisible(isTick() && control->hasFocus());
-        control->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != control_) return false;
-        switch (e->type()) {
-        case QEvent::FocusIn: {
-            const auto reason = static_cast<QFocusEvent*>(e)->reason();
-            if (isTick() || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                || reason == Qt::ShortcutFocusReason) {
-                setGeometry(control_->rect());
-                show();
-                raise();
-            }
-            break;
-        }
-        case QEvent::FocusOut:
-            // A text area keeps it while another window is active.
-            if (isTick() || static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) hide();
-            break;
-        case QEvent::Resize:
-            setGeometry(control_->rect());
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-    void paintEvent(QPaintEvent*) override {
-        QRectF box = rect();
-        if (auto* tick = qobject_cast<QCheckBox*>(control_)) {
-            QStyleOptionButton option;
-            option.initFrom(tick);
-            box = tick->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick);
-        }
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(box.adjusted(1, 1, -1, -1));
-    }
-
-private:
-    bool isTick() const { return qobject_cast<QCheckBox*>(control_) != nullptr; }
-    QWidget* control_;
-};
-
-bool readOnlyText(const QWidget* w) {
-    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->isReadOnly();
-    return false;
-}
-
-}   // namespace
 
 namespace {
 // Splits the controls where a straight gap runs across all of them: along the
@@ -167,9 +87,6 @@ void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
     for (QWidget* w : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus)) continue;
         (wayOut && qobject_cast<PictureButton*>(w) ? buttonRow : stops) << w;
-        if ((readOnlyText(w) || qobject_cast<QCheckBox*>(w))
-            && !w->findChild<QWidget*>(QStringLiteral("focusFrame"), Qt::FindDirectChildrenOnly))
-            new FocusFrame(w);
     }
     // The row of commands is cut out before the rest is read: beside a
     // passage it would otherwise be read with the passage's column.

@@ -15,11 +15,6 @@
 // right with the way out as the last stop, so that Tab past the last answer
 // never lands on Exit first. Without it the buttons are read where they
 // stand, as the other controls are.
-//
-// A read-only text area that takes the focus shows it when the keyboard
-// brings it there: a frame drawn over its edge, not the text laid out again.
-// A tick box shows its focus as plainly as a text box does: a ring at the
-// edge of its box.
 class QWidget;
 
 void orderTabsByReading(QWidget* screen, QWidget* wayOut = nullptr);

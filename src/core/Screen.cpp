@@ -1,6 +1,7 @@
 #include "Screen.h"
 #include "Artwork.h"
 #include "Colors.h"
+#include "FocusFrame.h"
 #include "Holders.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
@@ -272,6 +273,10 @@ void Screen::setVisible(bool visible) {
         for (int k = 0; by && Screens::find(by->objectName()) != by && k < 64; ++k) by = by->openedBy();
         openedBy_ = by != this ? by : nullptr;
     }
+    // Every stop shows its focus, the texts and tick boxes that show none
+    // of their own too, on every screen alike.
+    if (opening) FocusFrame::frameStops(this);
+    if (opening) openOnLitItem();
     if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
         if (belongsToOpener_ && !isModal()) ownedByOpener();
         noteOpenedWhileShowing(this);
@@ -280,6 +285,19 @@ void Screen::setVisible(bool visible) {
     if (visible) {
         ScreenPlacement::remember(this);
         if (opening) noteFront(this);
+    }
+}
+
+void Screen::openOnLitItem() {
+    // Where the screen has put the focus itself, it stays.
+    if (focusWidget()) return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        auto* item = qobject_cast<MenuLabel*>(w);
+        if (item && item->window() == this && item->isVisibleTo(this) && (item->focusPolicy() & Qt::TabFocus)
+            && item->looksLit()) {
+            item->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

@@ -17,6 +17,10 @@
 // window manager minimises and restores them together), waiting on it ends
 // only when it is really closed, not when it is minimised, and activating a
 // screen it blocks brings it back to the front (see WindowHandling).
+//
+// Every Tab stop shows that it has the focus: a read-only text or a tick box,
+// which show none of their own, gets its frame from the screen as it is
+// shown (see FocusFrame).
 
 #include <QList>
 #include <QPointer>
@@ -166,6 +170,10 @@ private:
     void bringToFront();
     // Modal: the screen that opens it owns it.
     void ownedByOpener();
+    // A menu that opens with an item lit (the choice made before) opens
+    // with the focus on it: what Enter fires is the item lit. A screen that
+    // puts its first focus somewhere itself keeps it there.
+    void openOnLitItem();
 
     QSize design_;
     QString backgroundHolder_, backgroundName_;

@@ -88,6 +88,7 @@ void info::showTopic() {
     Showoption();
     Seehelp();
     Showchoice();
+    focusLitTopic();
 }
 
 void info::setVisible(bool visible) {

@@ -197,6 +197,7 @@ void compsamples::Showcomment() {
 void compsamples::Showsample() {
     Scorelabelsoff();
     S.Doneflag = false;
+    gradesAsStops(true);
     Ticksoff();
     Gettitle();
     Getsample(sample_);
@@ -262,6 +263,20 @@ void compsamples::Grade_Click(int k) {
     S.Samplegrade = k;
     Showcomment();
     S.Doneflag = true;
+    gradesAsStops(false);
+}
+
+void compsamples::gradesAsStops(bool on) {
+    for (int k = 1; k <= 3; ++k) {
+        auto* l = qobject_cast<MenuLabel*>(gradeLabel(k));
+        if (!l) continue;
+        if (!on && l->hasFocus()) {
+            // Graded, the labels do nothing: the comment they opened takes
+            // the focus, shown as the grade's was.
+            Text2->setFocus(l->showsFocusFrame() ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        }
+        l->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    }
 }
 
 void compsamples::Following_MouseUp() {

@@ -59,6 +59,8 @@ protected:
 private:
     void stepSample(int step);
     void lightGrade(int k);
+    // The grade labels are Tab stops only while the sample is not graded.
+    void gradesAsStops(bool on);
     void placeForLetterTask();
 
     int comptask_ = 0;

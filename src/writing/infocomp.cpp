@@ -5,6 +5,7 @@
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
 #include "core/Roads.h"
+#include "core/ReadingOrder.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
 #include "platform/RichTextBox.h"
@@ -66,6 +67,8 @@ void infocomp::Form_Load() {
     setForeColor(lblHead1, 0x400000);
     for (int k = 1; k <= 11; ++k) topics_[std::size_t(k)]->setText(captionOf(k));
     showTopic();
+    // As on the main help: the topics, Print and Close below them, then the page.
+    orderTabsByReading(this);
 }
 
 void infocomp::showTopic() {
@@ -79,6 +82,7 @@ void infocomp::showTopic() {
     // A topic outside the page list (left by the samples or the main help)
     // shows the general page: name it.
     if (lblCurrent->text().isEmpty()) lblCurrent->setText(captionOf(1));
+    focusLitTopic();
 }
 
 void infocomp::setVisible(bool visible) {

@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <algorithm>
 #include <QDir>
 #include <QMap>
@@ -148,6 +151,53 @@ const QMap<QString, Road>& roads() {
              click(child("Examsection", "Label3"));
              return screen("uescexam");
          }},
+        {"sentence chooser", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluesc"}}, "uescchoice"); }},
+        {"writing types", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}}, "compoption"); }},
+        {"topic menu", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}},
+                                 "letatitles");
+         }},
+        {"letter task", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"},
+                                  {"letatitles", "Label1"}},
+                                 "showleta");
+         }},
+        {"letter editor", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"},
+                                  {"letatitles", "Label1"}, {"showleta", "imgWritenow"}},
+                                 "writetheleta");
+         }},
+        {"writing help", [] { return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}}, "infocomp"); }},
+        {"writing help from an editor", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Writenow"}, {"writethecomp", "Help"}},
+                                 "infocomp");
+         }},
+        {"samples menu", [] {
+             return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}},
+                                 "compoptionsample");
+         }},
+        {"samples menu after a type", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Writenow"}, {"writethecomp", "Help"}, {"infocomp", "Label10"}},
+                                 "compoptionsample");
+         }},
+        {"paper menu after the test list", [] {
+             return clickThrough({{"Intro", "lblTest"}, {"Examtype", "Label3"}, {"Examnumber", "Quit"}}, "Examtype");
+         }},
+        {"sample compositions", [] {
+             return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"},
+                                  {"compoptionsample", "lblnar"}},
+                                 "compsamples");
+         }},
+        {"composition paper", [] {
+             chooseTestPaper(2, 1);
+             return clickThrough({{"Examsection", "Label4"}}, "seecomptitlex");
+         }},
+        {"composition editor, test", [] {
+             chooseTestPaper(2, 1);
+             return clickThrough({{"Examsection", "Label4"}, {"seecomptitlex", "Writenow"}}, "writethecomp");
+         }},
     };
     return r;
 }
@@ -192,6 +242,22 @@ Screen* openActive(const QString& road) {
     if (!s || !s->isVisible()) return nullptr;
     activate(s);
     return s;
+}
+
+bool readOnlyText(const QWidget* w) {
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->isReadOnly();
+    return false;
+}
+
+// The control, which has the focus, looks otherwise than once Tab has moved
+// the focus on: its picture in the window with the focus and without.
+bool showsItsFocus(Screen* s, QWidget* w) {
+    if (QApplication::focusWidget() != w) return false;
+    const QImage focused = w->grab().toImage();
+    key(s, Qt::Key_Tab);
+    if (QApplication::focusWidget() == w) return false;
+    return w->grab().toImage() != focused;
 }
 
 QList<PictureButton*> visibleButtons(Screen* s) {
@@ -384,25 +450,47 @@ private slots:
     }
 
     // Tab follows the reading order: top to bottom, along a row from the
-    // left; a read-only text that takes the focus shows it.
+    // left; every read-only text that takes the focus shows it.
     void tabFollowsReadingOrder_data() {
         QTest::addColumn<QString>("road");
         QTest::addColumn<QStringList>("before");   // pairs: the first reached before the second
-        QTest::addColumn<QString>("text");         // a read-only text in the chain
+        QTest::addColumn<QStringList>("texts");    // the read-only texts in the chain
         QTest::newRow("help screen") << "help screen" << QStringList{"Label11", "Label1", "Label10", "Quit"}
-                                     << "RichTextBox1";
+                                     << QStringList{"RichTextBox1"};
         QTest::newRow("exercise") << "exercise"
                                   << QStringList{"WebBrowser1", "RichTextBox2", "RichTextBox2", "Text1", "Text6", "Help"}
-                                  << "RichTextBox2";
+                                  << QStringList{"WebBrowser1", "RichTextBox2"};
         QTest::newRow("sentence test") << "sentence test" << QStringList{"Text1", "Previousq", "imgTime", "Quit"}
-                                       << "";
+                                       << QStringList{};
         QTest::newRow("level menu") << "level menu"
-                                    << QStringList{"Label1", "Label3", "Label3", "lblEx1", "lblEx10", "Quit"} << "";
+                                    << QStringList{"Label1", "Label3", "Label3", "lblEx1", "lblEx10", "Quit"}
+                                    << QStringList{};
+        QTest::newRow("letter task") << "letter task"
+                                     << QStringList{"WebBrowser1", "Help", "imgPrintout", "imgWritenow", "imgWritenow",
+                                                    "Quit"}
+                                     << QStringList{"WebBrowser1"};
+        QTest::newRow("letter editor") << "letter editor"
+                                       << QStringList{"txtInstruction", "WebBrowser1", "WebBrowser1", "Text2", "Text2",
+                                                      "txtName", "txtName", "Quit"}
+                                       << QStringList{"txtInstruction", "WebBrowser1"};
+        QTest::newRow("writing help") << "writing help" << QStringList{"Label1", "Label9", "Label9", "Label11"}
+                                      << QStringList{"RichTextBox1"};
+        QTest::newRow("sample compositions") << "sample compositions"
+                                             << QStringList{"rtfTitle", "rtfSample", "rtfSample", "lblPass",
+                                                            "lblFail", "Previous", "Following", "Quit"}
+                                             << QStringList{"rtfTitle", "rtfSample"};
+        QTest::newRow("composition paper") << "composition paper"
+                                           << QStringList{"RichTextBox1", "Writenow", "Printlist", "Quit"}
+                                           << QStringList{"RichTextBox1"};
+        QTest::newRow("composition editor, test")
+            << "composition editor, test"
+            << QStringList{"RichTextBox1", "txtTitle", "txtTitle", "Text2", "Text2", "txtName", "txtName", "Quit"}
+            << QStringList{"RichTextBox1"};
     }
     void tabFollowsReadingOrder() {
         QFETCH(QString, road);
         QFETCH(QStringList, before);
-        QFETCH(QString, text);
+        QFETCH(QStringList, texts);
         Sample sample(road);
         Screen* s = openActive(road);
         QVERIFY(s);
@@ -437,13 +525,14 @@ private slots:
             const int first = int(names.indexOf(before[k])), second = int(names.indexOf(before[k + 1]));
             QVERIFY2(first >= 0 && second >= 0 && first < second, qPrintable(names.join(' ')));
         }
-        if (!text.isEmpty()) {
+        // Every read-only text in the chain is one of those named, and shows its focus.
+        for (QWidget* w : chain)
+            if (readOnlyText(w)) QVERIFY2(texts.contains(w->objectName()), qPrintable(w->objectName()));
+        for (const QString& text : texts) {
             auto* area = s->findChild<QWidget*>(text);
-            QVERIFY(area && chain.contains(area));
-            while (QApplication::focusWidget() == area) key(s, Qt::Key_Tab);
-            const QImage unfocused = area->grab().toImage();
-            while (QApplication::focusWidget() != area) key(s, Qt::Key_Tab);
-            QVERIFY2(area->grab().toImage() != unfocused, "the text shows no focus");
+            QVERIFY2(area && chain.contains(area), qPrintable(text));
+            for (int k = 0; k < stops && QApplication::focusWidget() != area; ++k) key(s, Qt::Key_Tab);
+            QVERIFY2(showsItsFocus(s, area), qPrintable(text + " shows no focus"));
         }
     }
 
@@ -516,6 +605,90 @@ private slots:
         QVERIFY(screenVisible("Practype"));
     }
 
+    // On every menu Down and Up move the lit item as Tab and Shift+Tab do,
+    // and Enter fires the item Down has lit. On the level menu a level
+    // chosen hands the focus to its first exercise.
+    void arrowsStepThroughMenus_data() {
+        QTest::addColumn<QString>("road");
+        for (const char* r : {"main menu", "type menu", "level menu", "paper menu", "test list", "section menu",
+                              "sentence chooser", "writing types", "topic menu", "help screen", "writing help",
+                              "samples menu"})
+            QTest::newRow(r) << QString(r);
+    }
+    void arrowsStepThroughMenus() {
+        QFETCH(QString, road);
+        Sample sample(road);
+        Screen* s = openActive(road);
+        QVERIFY(s);
+        auto* first = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        QVERIFY2(first && first->window() == s, "the menu opens on no item");
+        key(s, Qt::Key_Tab);
+        auto* next = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        QVERIFY2(next && next != first, "Tab leads to no other item");
+        key(s, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        key(s, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY(next->looksLit() && next->showsFocusFrame());
+        key(s, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(first->looksLit() && first->showsFocusFrame());
+        QVERIFY2(!next->looksLit(), "the item Up left still looks lit");
+        key(s, Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        QSignalSpy fired(next, &MenuLabel::clicked);
+        QSignalSpy other(first, &MenuLabel::clicked);
+        key(s, Qt::Key_Return);
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(other.count(), 0);
+        if (road == QLatin1String("level menu")) {
+            QCOMPARE(S.Level, QString("2"));
+            auto* exercise = childAs<MenuLabel>("Pracchoice", "lblEx1");
+            QCOMPARE(QApplication::focusWidget(), exercise);
+            QVERIFY(exercise->looksLit() && exercise->showsFocusFrame());
+            key(s, Qt::Key_Return);
+            QVERIFY2(screenVisible("rcmc"), qPrintable(snapshot()));
+            QCOMPARE(S.Exid, QString("201"));
+        }
+    }
+
+    // A sample graded, its grade labels do nothing: they are no Tab stops
+    // and the pointer gives them no focus, until the next sample.
+    void gradedSampleLabelsAreNoStops() {
+        Sample sample("sample compositions");
+        Screen* s = openActive("sample compositions");
+        QVERIFY(s);
+        auto* pass = childAs<MenuLabel>("compsamples", "lblPass");
+        for (int k = 0; k < 20 && QApplication::focusWidget() != pass; ++k) key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), pass);
+        key(s, Qt::Key_Return);
+        QVERIFY(S.Doneflag);
+        QWidget* comment = child("compsamples", "Text2");
+        QCOMPARE(QApplication::focusWidget(), comment);
+        QVERIFY2(showsItsFocus(s, comment), "the comment shows no focus");
+        QStringList stops;
+        for (int k = 0; k < 20; ++k) {
+            key(s, Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        for (const char* grade : {"lblPass", "lblBorder", "lblFail"})
+            QVERIFY2(!stops.contains(grade), qPrintable(stops.join(' ')));
+        hover(pass);   // the grade chosen, still lit
+        QVERIFY(QApplication::focusWidget() != pass);
+
+        click(child("compsamples", "Following"));
+        QVERIFY(!S.Doneflag);
+        stops.clear();
+        for (int k = 0; k < 20; ++k) {
+            key(s, Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        for (const char* grade : {"lblPass", "lblBorder", "lblFail"})
+            QVERIFY2(stops.contains(grade), qPrintable(stops.join(' ')));
+    }
+
     // What Enter or Space would fire is marked from the moment a screen
     // opens, not only after the first Tab: a ring round a safe button (never
     // one that reveals answers), or on a menu the item lit, and no other
@@ -546,6 +719,14 @@ private slots:
         QTest::newRow("sentence verdict, right") << "sentence verdict, right" << "continue" << QStringList{};
         QTest::newRow("sentence final score") << "sentence final score" << "continue" << QStringList{};
         QTest::newRow("test paper score") << "test paper score" << "Quit" << QStringList{};
+        QTest::newRow("letter task") << "letter task" << "WebBrowser1" << QStringList{};
+        QTest::newRow("composition paper") << "composition paper" << "RichTextBox1" << QStringList{};
+        QTest::newRow("sample compositions") << "sample compositions" << "rtfTitle" << QStringList{};
+        QTest::newRow("writing help") << "writing help" << "Label1" << QStringList{};
+        QTest::newRow("writing help from an editor") << "writing help from an editor" << "Label3" << QStringList{};
+        QTest::newRow("samples menu after a type") << "samples menu after a type" << "lblnar" << QStringList{};
+        QTest::newRow("paper menu after the test list") << "paper menu after the test list" << "Label3"
+                                                        << QStringList{};
         QTest::newRow("reading checker") << "checker rcmc" << "tryagain" << QStringList{};
         QTest::newRow("use of english checker") << "checker uecb" << "tryagain" << QStringList{};
     }
@@ -563,7 +744,8 @@ private slots:
                 if (l->isVisible() && l->looksLit() && !alsoLit.contains(l->objectName())) lit << l->objectName();
             auto* b = qobject_cast<PictureButton*>(f);
             auto* item = qobject_cast<MenuLabel*>(f);
-            const bool marked = (b && b->showsFocusRing()) || (item && item->looksLit() && item->showsFocusFrame());
+            const bool marked = (b && b->showsFocusRing()) || (item && item->looksLit() && item->showsFocusFrame())
+                                || (readOnlyText(f) && showsItsFocus(s, f));
             fault.clear();
             if (!f || f->objectName() != focus || !marked || (!lit.isEmpty() && lit != QStringList{focus}))
                 fault = QStringLiteral("focus %1 (%2), lit: %3")

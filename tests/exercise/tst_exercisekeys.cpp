@@ -12,11 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyleHints>
 #include <QtTest>
 #include <algorithm>
 
 namespace {
-enum class Road { Practice, Test, Review };
+enum class Road { Practice, Test, Review, Writing, WritingTest };
 enum class Enter { Stays, Checks, NextItem, NextBox };
 
 // The widget that holds the focus once the window is active and its focus
@@ -29,8 +30,36 @@ QWidget* settledFocus(QWidget* s) {
 // The screen reached as the student reaches it: from the practice menus, or
 // from the section menu of a test (for review when the paper has been scored
 // after the section was worked on).
+// The Writing screens: in practice from the writing-type menu (typeLabel
+// the composition type; the samples from the writing help), in a test from
+// the section menu of a Writing test; an editor through its task screen.
+Screen* reachWriting(Road road, const QString& typeLabel, int section, const QString& screen) {
+    const bool editor = screen == "writetheleta" || screen == "writethecomp";
+    if (screen == "compsamples") {
+        click(child("Intro", "lblAbout"));
+        click(child("info", "Label5"));
+        click(child("infocomp", "Label10"));
+        click(child("compoptionsample", typeLabel));
+    } else if (road == Road::WritingTest) {
+        chooseTestPaper(2, 1);
+        click(child("Examsection", QStringLiteral("Label%1").arg(section)));
+    } else {
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblComp"));
+        click(child("compoption", typeLabel));
+        if (Screens::find("letatitles")) click(child("letatitles", "Label1"));
+    }
+    if (editor) {
+        for (const char* task : {"showleta", "seecomptitle", "seecomptitlex"})
+            if (Screens::find(task)) click(child(task, QString(task) == "showleta" ? "imgWritenow" : "Writenow"));
+    }
+    Screen* s = Screens::find(screen);
+    return s && s->isVisible() ? s : nullptr;
+}
+
 Screen* reach(Road road, const QString& typeLabel, int paper, int section, const QString& screen) {
     startTrainerIn(sampleDataDir());
+    if (road == Road::Writing || road == Road::WritingTest) return reachWriting(road, typeLabel, section, screen);
     if (road == Road::Practice) {
         click(child("Intro", "lblPrac"));
         click(child("Practype", typeLabel));
@@ -78,14 +107,25 @@ QStringList names(const QList<QWidget*>& ws) {
 
 bool takesAnswers(const QWidget* w) {
     if (auto* box = qobject_cast<const QLineEdit*>(w)) return !box->isReadOnly();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(w)) return !area->isReadOnly();
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+// The stop, which has the focus, looks otherwise than once Tab has moved the
+// focus on: its picture in the window with the focus and without.
+bool showsItsFocus(QWidget* w) {
+    const QImage focused = w->grab().toImage();
+    QTest::keyClick(w, Qt::Key_Tab);
+    return QApplication::focusWidget() != w && w->grab().toImage() != focused;
 }
 
 // The chain, cut after its last stop `last`, must read: whatever comes before
 // the answers (a passage), the answer controls in one run row by row, each
 // row from the left, then at once the picture buttons as `buttons` names them
-// (left to right, the way out last).
-QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString& buttons) {
+// (left to right, the way out last). With `columns`, the answers may go on
+// at the top of a column to the right (the Writing editors: the task and the
+// topic number on the left, the answer and the name on the right).
+QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString& buttons, bool columns = false) {
     const QStringList all = names(chain);
     const qsizetype end = all.indexOf(last);
     if (end < 0) return "the way out is never reached: " + all.join(' ');
@@ -106,10 +146,12 @@ QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString&
         else if (lastAnswer != k - 1) return "the answers are broken up: " + seen;
         lastAnswer = k;
     }
-    if (lastAnswer != chain.size() - tail.size() - 1) return "the buttons do not follow the answers: " + seen;
+    if (first >= 0 && lastAnswer != chain.size() - tail.size() - 1)
+        return "the buttons do not follow the answers: " + seen;
     for (qsizetype k = first + 1; first >= 0 && k <= lastAnswer; ++k) {
         const QRect a = chain[k - 1]->geometry(), b = chain[k]->geometry();
         const bool sameRow = a.top() < b.bottom() && b.top() < a.bottom();
+        if (columns && !sameRow && b.left() > a.right()) continue;
         if (sameRow ? b.left() <= a.left() : b.top() < a.bottom())
             return QStringLiteral("%1 after %2 is not reading order: %3").arg(read[k], read[k - 1], seen);
     }
@@ -122,6 +164,12 @@ Q_DECLARE_METATYPE(Enter)
 class tst_exercisekeys : public QObject {
     Q_OBJECT
 private slots:
+    // A text cursor that blinks would show or not as the grab falls: it stays on.
+    void initTestCase() {
+        flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+    }
+    void cleanupTestCase() { QGuiApplication::styleHints()->setCursorFlashTime(flashTime); }
     void init() { fakes = &session.begin(); }
     void cleanup() { session.end(); }
 
@@ -135,12 +183,15 @@ private slots:
     void tryAgainFocusesFirstAnswer();
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
+    void reviewStopsShowTheirFocus_data();
+    void reviewStopsShowTheirFocus();
     void revealedAnswerRingsContinue_data();
     void revealedAnswerRingsContinue();
 
 private:
     Fakes* fakes = nullptr;
     TrainerSession session;
+    int flashTime = 0;
 };
 
 // Every exercise screen of the bundled content, reached as the student
@@ -484,6 +535,30 @@ void tst_exercisekeys::tabFollowsReadingOrder_data() {
     for (const auto& t : sections)
         QTest::addRow("test %s", t.screen) << Road::Test << QString() << t.paper << t.section << QString(t.screen)
                                            << QString(t.buttons) << QString() << QString();
+
+    // The Writing screens: the task screens open on the task, the editors on
+    // their first answer box.
+    const QString editorButtons = "imgCountwords Printtext Savetext Help Quit";
+    const QString editorTestButtons = "imgCountwords Printtext imgTime Quit";
+    const struct {
+        Road road;
+        const char *label;
+        int section;
+        const char* screen;
+        QString buttons;
+    } writing[] = {
+        {Road::Writing, "lblleta", 0, "showleta", "Help imgPrintout imgWritenow Quit"},
+        {Road::Writing, "lblleta", 0, "writetheleta", editorButtons},
+        {Road::Writing, "lblnar", 0, "writethecomp", editorButtons},
+        {Road::Writing, "lblnar", 0, "compsamples", "Previous Following Quit"},
+        {Road::WritingTest, "", 2, "showleta", "imgPrintout imgWritenow Quit"},
+        {Road::WritingTest, "", 2, "writetheleta", editorTestButtons},
+        {Road::WritingTest, "", 4, "seecomptitlex", "Writenow Printlist Quit"},
+        {Road::WritingTest, "", 4, "writethecomp", editorTestButtons},
+    };
+    for (const auto& w : writing)
+        QTest::addRow("%s %s", w.road == Road::Writing ? "writing" : "writing test", w.screen)
+            << w.road << QString(w.label) << 2 << w.section << QString(w.screen) << w.buttons << QString() << QString();
 }
 
 void tst_exercisekeys::tabFollowsReadingOrder() {
@@ -499,12 +574,21 @@ void tst_exercisekeys::tabFollowsReadingOrder() {
     Screen* s = reach(road, typeLabel, paper, section, screen);
     QVERIFY2(s, qPrintable(screen));
     QWidget* first = settledFocus(s);
-    QVERIFY2(first && takesAnswers(first), "the screen opens away from its answers");
+    const bool writing = road == Road::Writing || road == Road::WritingTest;
+    const bool editor = screen.startsWith("writethe");
+    QVERIFY2(first && (takesAnswers(first) || (writing && !editor)), "the screen opens away from its answers");
     const QList<QWidget*> chain = tabChain(s);
     // The window itself is no stop: focus there shows nowhere.
     QVERIFY2(!chain.contains(s), qPrintable("the window is a stop: " + names(chain).join(' ')));
-    const QString fault = tabOrderFault(chain, "Quit", buttons);
+    const QString fault = tabOrderFault(chain, "Quit", buttons, writing);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // Every stop shows that it has the focus.
+    for (QWidget* w : chain) {
+        for (int k = 0; k < chain.size() && QApplication::focusWidget() != w; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == w && showsItsFocus(w),
+                 qPrintable(w->objectName() + " shows no focus"));
+    }
     if (checker.isEmpty()) return;
 
     // The checker, opened on the answers as they stand (all wrong) and made
@@ -524,6 +608,39 @@ void tst_exercisekeys::tabFollowsReadingOrder() {
     click(child(screen, "Check"));
     QCOMPARE(driver.names, QStringList{checker});
     QVERIFY2(dialogFault.isEmpty(), qPrintable(dialogFault));
+}
+
+// A section opened for review after the paper was scored: its answers are
+// read-only, and every stop still shows that it has the focus.
+void tst_exercisekeys::reviewStopsShowTheirFocus_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("screen");
+    const struct {
+        int paper, section;
+        const char* screen;
+    } sections[] = {
+        {1, 1, "rche"}, {1, 2, "rcmc"}, {1, 3, "rcre"}, {1, 4, "rcma"}, {3, 1, "ueca"},
+        {3, 2, "uecb"}, {3, 3, "uescexam"}, {3, 4, "ueec"}, {3, 5, "uewbx"},
+    };
+    for (const auto& t : sections) QTest::addRow("%s", t.screen) << t.paper << t.section << QString(t.screen);
+}
+
+void tst_exercisekeys::reviewStopsShowTheirFocus() {
+    QFETCH(int, paper);
+    QFETCH(int, section);
+    QFETCH(QString, screen);
+    Screen* s = reach(Road::Review, QString(), paper, section, screen);
+    QVERIFY2(s, qPrintable(screen));
+    QVERIFY(settledFocus(s));
+    const QList<QWidget*> chain = tabChain(s);
+    QVERIFY(!chain.isEmpty());
+    for (QWidget* w : chain) {
+        for (int k = 0; k < chain.size() && QApplication::focusWidget() != w; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == w && showsItsFocus(w),
+                 qPrintable(w->objectName() + " shows no focus: " + names(chain).join(' ')));
+    }
 }
 
 // After the verdict's See correct answer the box is locked and Enter moves

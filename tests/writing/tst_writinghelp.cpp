@@ -290,6 +290,8 @@ void WritingHelpTest::askedAgainWhileOpen() {
     QVERIFY(lit("infocomp", "Label5"));
     QVERIFY(!lit("infocomp", "Label3"));
     QVERIFY(page("infocomp").contains("Page helprep."));
+    // Enter fires the item lit: the window's focus goes with it.
+    QCOMPARE(Screens::find("infocomp")->focusWidget(), child("infocomp", "Label5"));
 }
 
 void WritingHelpTest::sampleTopics_data() {
