@@ -5,7 +5,7 @@
 # and its fuzzing runtime).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libxcb1-dev
-      fonts-liberation fonts-dejavu-core)
+      libxcb-xinput-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "test" ]; then
   pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl clang libclang-rt-14-dev)
 fi

@@ -7,12 +7,14 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 #ifdef EXAMTRAINER_X11
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 #include <cstdlib>
-#include <cstring>
 #endif
 
 namespace {
@@ -25,10 +27,6 @@ WindowHandling*& theOne() {
 // is still the window manager's own doing: it comes in the same breath,
 // long before a student could turn to another window.
 constexpr qint32 handOverMs = 250;
-
-// XInput 2 device events, as the extension numbers them.
-constexpr quint16 xiKeyPress = 2, xiButtonPress = 4;
-constexpr int xiDetailAt = 16;   // where a device event holds its key code
 
 bool actsOnRelease(const QObject* w) { return qobject_cast<const PictureButton*>(w) || qobject_cast<const MenuLabel*>(w); }
 
@@ -96,14 +94,16 @@ QWidget* ownerOf(const QWidget* w) {
 void restore(QWidget* w) {
     if (w->isMinimized()) w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
 }
+
+bool onDesktop(const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); }
 }   // namespace
 
 void WindowHandling::bringForward(QWidget* w) {
     // The windows it belongs to come first, beneath it: a message stands
     // over its screen, and both over whatever the student had in front.
-    QList<QWidget*> owners;
-    for (QWidget* o = ownerOf(w); o && !owners.contains(o) && o != w; o = ownerOf(o)) owners.prepend(o);
-    for (QWidget* o : owners) {
+    QList<QWidget*> front;
+    for (QWidget* o = ownerOf(w); o && !front.contains(o) && o != w; o = ownerOf(o)) front.prepend(o);
+    for (QWidget* o : front) {
         restore(o);
         o->raise();
         Screen::noteInFront(o);
@@ -111,6 +111,51 @@ void WindowHandling::bringForward(QWidget* w) {
     restore(w);
     w->raise();
     w->activateWindow();
+    front.append(w);
+    settleOnDesktop(front, w);
+}
+
+void WindowHandling::bringBackItsOwn(QWidget* window) {
+    if (!window || !window->isVisible() || window->isMinimized()) return;
+    QList<QWidget*> back;
+    for (int i = -1; i < back.size(); ++i) {
+        const QWidget* owner = i < 0 ? window : back.at(i);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == window || back.contains(top) || !top->isVisible() || !top->isMinimized()
+                || top->testAttribute(Qt::WA_DontShowOnScreen) || ownerOf(top) != owner)
+                continue;
+            // Back in front of it, not active: the press or key is the window's.
+            top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+            top->raise();
+            Screen::noteInFront(top);
+            back.append(top);
+        }
+    }
+    if (!back.isEmpty()) settleOnDesktop(back, window);
+}
+
+void WindowHandling::settleOnDesktop(const QList<QWidget*>& front, QWidget* active) {
+    // Windows back from minimised reach the desktop once the window manager
+    // has mapped them, in an order of its own, and it may hand the focus to
+    // each as it maps it. Once all of them are there, the stacking and the
+    // focus are set again (see eventFilter).
+    WindowHandling* h = theOne();
+    if (!h) return;
+    h->settleFront_.clear();
+    h->settleActive_ = nullptr;
+    if (std::all_of(front.begin(), front.end(), onDesktop)) return;
+    for (QWidget* w : front) h->settleFront_.append(w);
+    h->settleActive_ = active;
+}
+
+void WindowHandling::settled() {
+    if (!settleActive_) return;
+    for (const QPointer<QWidget>& w : settleFront_)
+        if (!w || !w->isVisible() || !onDesktop(w)) return;
+    const QList<QPointer<QWidget>> front = std::exchange(settleFront_, {});
+    QWidget* active = std::exchange(settleActive_, nullptr);
+    for (const QPointer<QWidget>& w : front) w->raise();
+    active->activateWindow();
 }
 
 void WindowHandling::studentActed(quint32 window) {
@@ -163,13 +208,10 @@ bool WindowHandling::nativeEventFilter(const QByteArray& type, void* message, qi
         // Qt takes its input through XInput 2, in events of that extension.
         const auto* ge = static_cast<const xcb_ge_generic_event_t*>(message);
         if (!x11_.xinput || ge->extension != x11_.xinput) break;
-        if (ge->event_type == xiButtonPress) {
+        if (ge->event_type == XCB_INPUT_BUTTON_PRESS)
             studentActed();
-        } else if (ge->event_type == xiKeyPress) {
-            quint32 keycode = 0;   // the device event's detail
-            std::memcpy(&keycode, static_cast<const char*>(message) + xiDetailAt, sizeof keycode);
-            keyPressed(keycode);
-        }
+        else if (ge->event_type == XCB_INPUT_KEY_PRESS)
+            keyPressed(static_cast<const xcb_input_key_press_event_t*>(message)->detail);
         break;
     }
     case XCB_UNMAP_NOTIFY:
@@ -205,15 +247,19 @@ bool WindowHandling::nativeEventFilter(const QByteArray& type, void* message, qi
 }
 
 bool WindowHandling::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Expose && settleActive_) settled();
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        return keyToMinimised(w, e);
+        if (keyToMinimised(w, e)) return true;
+        if (e->type() == QEvent::KeyPress) bringBackItsOwn(w->window());
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        bringBackItsOwn(w->window());
         return strayDoubleClick(w, e);
     case QEvent::ActivationChange:
         // Where no X watch reads what the student does, Qt's activation of a

@@ -27,9 +27,18 @@
 // Minimising. A minimised window is open still and stays down until the
 // student acts. A key that reaches a minimised window (the window system may
 // leave the focus there) brings it back, or the modal window above it, and
-// does nothing else: the student cannot see what it would do. The backdrop
-// that lies under every screen is never minimised, for nothing on it would
-// bring it back.
+// does nothing else: the student cannot see what it would do. A window that
+// belongs to a screen and was minimised on its own (a modeless question,
+// where the window manager lets it go down without its screen) comes back
+// in front of that screen at a press or a key there; the press or key does
+// what it does on the screen, which keeps the focus. The backdrop that lies
+// under every screen is never minimised, for nothing on it would bring it
+// back.
+//
+// Back from minimised. The window manager maps windows brought back in an
+// order of its own and may hand the focus to each as it maps it; once they
+// are all on the desktop the stacking and the focus are set once more, so
+// that the window meant to be active (a question over its editor) is.
 //
 // Double-clicks. A click on a button or a menu item often closes its screen
 // or opens another, and the second press of a double-click then lands on
@@ -42,6 +51,7 @@
 // inside whatever the frame (WindowPlacement).
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -63,6 +73,12 @@ public:
     // (maximised or full screen stays so), with the windows it belongs to
     // (a message's screen) in front too, beneath it.
     static void bringForward(QWidget* w);
+
+    // The student pressed on `window` or typed in it: what belongs to it and
+    // was minimised (a modeless question, a message) comes back in front of
+    // it, while the press or key does what it does there and the window
+    // keeps the focus.
+    static void bringBackItsOwn(QWidget* window);
 
     // The numbers the X server gave the names the watch reads: the XInput
     // extension through which Qt takes input, and the window manager's
@@ -86,6 +102,10 @@ private:
     void wmMessage(quint32 window, quint32 what, quint32 time);
     bool keyToMinimised(QObject* watched, QEvent* e);
     bool strayDoubleClick(QObject* watched, QEvent* e);
+    // The windows brought in front (bottom first) and the one to make
+    // active, again once all of them are on the desktop.
+    static void settleOnDesktop(const QList<QWidget*>& front, QWidget* active);
+    void settled();
 
     X11Names x11_;
     bool onX11_ = false;        // the X watch reads what the student does
@@ -96,6 +116,8 @@ private:
     quint32 leaving_ = 0;       // a window just unmapped, its time not heard yet
     quint32 leftAt_ = 0;
     QElapsedTimer leftClock_;   // ... and when, by the program's own clock
+    QList<QPointer<QWidget>> settleFront_;
+    QPointer<QWidget> settleActive_;
     QPointer<QWidget> lastPress_;   // double-clicks: where the last press went
     bool pressOnButton_ = false;
 };

@@ -16,6 +16,8 @@
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -279,6 +281,43 @@ private slots:
         if (!fileDialog) QCOMPARE(Screen::frontOrder().constLast(), menu);
     }
 
+    // The key that brings a minimised modal screen back does nothing else on
+    // it: its key code, read from the XInput 2 event, tells its own press
+    // and release apart from the next key, which works as ever.
+    void keyThatBringsAModalBackDoesNothingElse() {
+        chooseTestPaper(1, 1);
+        Screen* menu = screen("Examsection");
+        QVERIFY(menu && menu->isModal());
+        QApplication::setActiveWindow(menu);
+        QWidget* lit = menu->focusWidget();
+        QVERIFY(lit);
+        QCoreApplication::processEvents();
+        menu->setWindowState(menu->windowState() | Qt::WindowMinimized);
+        const quint32 returnKey = 36;   // Return's X key code on a PC keyboard
+        QByteArray key = xinputEvent(2);
+        put32(key, 16, returnKey);
+        feedX(key);
+        QTRY_VERIFY(!menu->isMinimized());
+        auto send = [&](QEvent::Type type) {
+            QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, returnKey, 0, 0, QStringLiteral("\r"));
+            QApplication::sendEvent(lit, &e);
+        };
+        auto* item = qobject_cast<MenuLabel*>(lit);
+        QVERIFY(item);
+        QSignalSpy chosen(item, &MenuLabel::clicked);
+        const bool litBefore = item->looksLit();
+        send(QEvent::KeyPress);
+        send(QEvent::KeyRelease);
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(item->looksLit(), litBefore);
+        // The next Return fires the item (lighting it first where it shows nothing).
+        for (int i = 0; i < 2 && chosen.isEmpty(); ++i) {
+            send(QEvent::KeyPress);
+            send(QEvent::KeyRelease);
+        }
+        QCOMPARE(chosen.count(), 1);
+    }
+
     // When a window leaves the desktop the window manager hands the focus to
     // another one by itself, at the time it left: that is no act of the
     // student, and the minimised modal screen stays down; nor is any other
@@ -394,6 +433,50 @@ private slots:
         QVERIFY(S.Testrunning);
         QVERIFY(!section->isMinimized());
         QCOMPARE(Screen::frontOrder().constLast(), section);
+    }
+
+    // The save question minimised while its editor stays on the desktop (a
+    // window manager that minimises them apart, or none): a press or a key
+    // on the editor brings the question back in front of it, and the press
+    // or key still works in the editor, which keeps the focus.
+    void pressOrKeyOnTheEditorBringsItsQuestionBack_data() {
+        QTest::addColumn<bool>("press");
+        QTest::newRow("press") << true;
+        QTest::newRow("key") << false;
+    }
+    void pressOrKeyOnTheEditorBringsItsQuestionBack() {
+        QFETCH(bool, press);
+        click(child("Intro", "lblPrac"));
+        click(child("Practype", "lblComp"));
+        click(child("compoption", "lblleta"));
+        click(child("letatitles", "Label1"));
+        click(child("showleta", "imgWritenow"));
+        Screen* editor = screen("writetheleta");
+        auto* answer = childAs<QPlainTextEdit>("writetheleta", "Text2");
+        QVERIFY(editor && answer && editor->isVisible());
+        typeInto(answer, "Dear Sir");
+        click(child("writetheleta", "Quit"));
+        Screen* question = screen("savethecomp");
+        QVERIFY(question && question->isVisible() && !question->isModal());
+        minimise(question);
+        QApplication::setActiveWindow(editor);
+        answer->setFocus();
+        QVERIFY(question->isMinimized());
+        if (press) {
+            // At the start of the text: the next key goes in front of it.
+            QTest::mouseClick(answer->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+            QVERIFY(!question->isMinimized());
+            QTest::keyClicks(answer, "I ");
+            QCOMPARE(answer->toPlainText(), QStringLiteral("I Dear Sir"));
+        } else {
+            QTest::keyClicks(answer, " or");
+            QVERIFY(!question->isMinimized());
+            QCOMPARE(answer->toPlainText(), QStringLiteral("Dear Sir or"));
+        }
+        QVERIFY(question->isVisible());
+        QCOMPARE(Screen::frontOrder().constLast(), question);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(editor));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(answer));
     }
 
     // A minimised screen shown again keeps its maximised state.

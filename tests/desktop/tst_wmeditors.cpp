@@ -194,6 +194,91 @@ private slots:
             QCOMPARE(fakes->beeper->count, beeps);
         }
     }
+
+    // The save question minimised. Under a window manager that minimises a
+    // window with the one it belongs to (openbox) the editor goes down with
+    // it and the topic list stands in front; the task bar on the editor
+    // brings both back. Under one that does not, the editor stays, and a
+    // press or a key on it restores the question in front of it. Either way
+    // the press or key still works in the editor, which keeps the focus.
+    // "Write the composition now" on another topic is refused and brings
+    // both forward, the question active.
+    void minimisedSaveQuestionComesBack_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("press on the editor") << "press";
+        QTest::newRow("key on the editor") << "key";
+        QTest::newRow("refused topic") << "refused";
+    }
+    void minimisedSaveQuestionComesBack() {
+        QFETCH(QString, act);
+        QVERIFY(follow(practiceLetter));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        type(QStringLiteral("Dear Sir"));
+        auto* answer = childAs<QPlainTextEdit>("writetheleta", "Text2");
+        QVERIFY(waitUntil([&] { return answer->toPlainText() == QLatin1String("Dear Sir"); }));
+        QVERIFY(clickControl("writetheleta", "Quit"));
+        QVERIFY(waitUntil([] { return screenOnDesktop("savethecomp"); }));
+        const WId editor = screenWindow("writetheleta"), question = screenWindow("savethecomp");
+        QVERIFY2(waitUntil([&] { return mappedOnTop(question) && activeWindow() == question; }),
+                 qPrintable(QStringLiteral("the question is not in front: %1").arg(describeStacking())));
+        minimise(question);
+        QVERIFY(waitUntil([&] { return hiddenByWm(question); }));
+        QTest::qWait(500);
+        QVERIFY2(hiddenByWm(question), qPrintable(QStringLiteral("the question came back by itself: %1").arg(describeStacking())));
+        const bool editorWentDown = hiddenByWm(editor);
+        shoot("editors-question-minimised");
+        if (act == "refused") {
+            // Where the editor stayed, the student puts it away too.
+            if (!editorWentDown) {
+                minimise(editor);
+                QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
+            }
+            const int beeps = fakes->beeper->count;
+            QVERIFY(follow({{"letatitles", "Label2"}, {"showleta", "imgWritenow"}}));
+            QVERIFY(waitUntil([&] { return mappedNormal(editor) && mappedNormal(question); }));
+            shoot("editors-question-back-refused");
+            QVERIFY2(waitUntil([&] { return mappedNormal(editor) && mappedOnTop(question) && activeWindow() == question; }),
+                     qPrintable(QStringLiteral("after the refused topic: %1").arg(describeStacking())));
+            QCOMPARE(fakes->beeper->count, beeps + 1);
+            QVERIFY(above(question, editor));
+            // The keys go to the question: Escape closes it, the editor stays.
+            key(QStringLiteral("Escape"));
+            QVERIFY(waitUntil([] { return !Screens::find("savethecomp"); }));
+            QVERIFY(screenOnDesktop("writetheleta"));
+            QCOMPARE(answer->toPlainText(), QStringLiteral("Dear Sir"));
+            return;
+        }
+        if (editorWentDown) {
+            // The task bar brings the editor back, and its question with it.
+            activateByWm(editor);
+            QVERIFY2(waitUntil([&] { return mappedNormal(editor) && mappedNormal(question) && above(question, editor); }),
+                     qPrintable(QStringLiteral("after the task bar: %1").arg(describeStacking())));
+        }
+        const QString before = answer->toPlainText();
+        if (act == "press") {
+            // At the right of the one line of text, where the question does
+            // not cover the box: the press puts the cursor at its end.
+            const QRect r = answer->cursorRect(answer->textCursor());
+            QWidget* box = answer->viewport();
+            const QPoint end = box->mapTo(answer->window(), QPoint(box->width() - 12, r.center().y()));
+            clickAt(editor, end);
+        } else if (activeWindow() != editor) {
+            // The student turns to the editor (Alt+Tab, the task bar) and
+            // types there.
+            activateByWm(editor);
+            QVERIFY2(waitUntil([&] { return activeWindow() == editor; }),
+                     qPrintable(QStringLiteral("the editor is not active: %1").arg(describeStacking())));
+        }
+        type(QStringLiteral(" or"));
+        QVERIFY2(waitUntil([&] { return answer->toPlainText() == before + QLatin1String(" or"); }),
+                 qPrintable(QStringLiteral("the editor holds \"%1\"").arg(answer->toPlainText())));
+        QVERIFY2(waitUntil([&] { return mappedNormal(question) && above(question, editor) && activeWindow() == editor; }),
+                 qPrintable(QStringLiteral("after the %1: %2").arg(act, describeStacking())));
+        QTest::qWait(300);
+        QVERIFY2(activeWindow() == editor && above(question, editor),
+                 qPrintable(QStringLiteral("a while after the %1: %2").arg(act, describeStacking())));
+        shoot("editors-question-back-" + act);
+    }
 };
 
 DESKTOP_TEST_MAIN(TestWmEditors)
