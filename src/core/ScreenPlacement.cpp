@@ -5,21 +5,22 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <optional>
 
 namespace {
 struct Memory {
     bool known = false;
-    QPoint framePos;             // top left of the window frame
+    QPoint inside;               // top left of the inside
     QSize size;                  // inside size
-    QMargins frame;              // frame round the inside
+    // The window manager's frame round a screen, as last seen on one it had
+    // framed: what a window not yet shown expects to get.
+    QMargins frame;
     Qt::WindowStates state;      // maximised or full screen, handed on as the size is
     QPointer<Screen> opener;     // the screen last shown or activated
     // Where the screen last shown, moved, activated or left lay (the middle
-    // of its inside, and its frame): a dialog whose opener has gone as it
-    // opened centres there.
+    // of its inside): a dialog whose opener has gone as it opened centres there.
     std::optional<QPoint> lastMiddle;
-    QMargins lastFrame;
 };
 Memory& memory() {
     static Memory m;
@@ -28,6 +29,20 @@ Memory& memory() {
 
 // Holders are never shown.
 bool shown(const Screen* s) { return s && !s->testAttribute(Qt::WA_DontShowOnScreen); }
+
+// Put on the desktop by the window manager. On X, till then Qt knows
+// neither the frame nor where the inside ends: it reports the place the
+// window asked for. Elsewhere a window stands where it asked to be.
+bool onDesktop(const Screen* s) {
+    static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    return !x11 || (s->windowHandle() && s->windowHandle()->isExposed());
+}
+
+// The frame a window has, or, where it has none yet, the one it will get.
+QMargins frameOrExpected(const Screen* s) {
+    const QMargins f = WindowPlacement::frameOf(s);
+    return f.isNull() ? memory().frame : f;
+}
 
 // The backdrop lies under everything, where the screens are, and leads nowhere.
 bool leads(const Screen* s) { return shown(s) && !(s->windowFlags() & Qt::WindowStaysOnBottomHint); }
@@ -84,7 +99,7 @@ void place(Screen* s) {
             centreOn(s, desktop(s).center(), {});
         } else if (!keepsWindow) {
             s->resize(m.size.expandedTo(s->minimumSize()));
-            moveInside(s, m.framePos + QPoint(m.frame.left(), m.frame.top()), m.frame);
+            moveInside(s, m.inside, m.frame);
         }
         // On a screen not yet shown this takes effect as the window is shown;
         // the size and place above stay its normal ones, for when the student
@@ -93,11 +108,11 @@ void place(Screen* s) {
         return;
     }
     if (opener) {
-        centreOn(s, middleOf(opener), frameOf(opener));
+        centreOn(s, middleOf(opener), frameOrExpected(opener));
     } else if (m.lastMiddle) {
-        centreOn(s, *m.lastMiddle, m.lastFrame);
+        centreOn(s, *m.lastMiddle, m.frame);
     } else if (m.known) {
-        centreOn(s, QRect(m.framePos + QPoint(m.frame.left(), m.frame.top()), m.size).center(), m.frame);
+        centreOn(s, QRect(m.inside, m.size).center(), m.frame);
     } else {
         centreOn(s, desktop(s).center(), {});
     }
@@ -106,18 +121,21 @@ void place(Screen* s) {
 void remember(Screen* s) {
     if (!leads(s)) return;
     Memory& m = memory();
+    // Where a screen lies is known once it is on the desktop: a screen
+    // remembered before would hand on the place it asked for, not the one
+    // the window manager gave it (a title bar off), and the screens after it
+    // would carry the offset on.
+    const bool placed = onDesktop(s);
+    if (const QMargins f = frameOf(s); placed && !f.isNull()) m.frame = f;
     if (s->isVisible() && !s->isMinimized()) m.opener = s;
-    if (!s->isMinimized()) {
-        m.lastMiddle = middleOf(s);
-        m.lastFrame = frameOf(s);
-    }
+    if (!s->isMinimized() && placed) m.lastMiddle = middleOf(s);
     if (!isFullScreen(s) || s->isMinimized()) return;
     m.state = s->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (m.state) return;   // the size to hand on is the normal one
+    if (!placed) return;
     m.known = true;
-    m.framePos = s->pos();
+    m.inside = s->geometry().topLeft();
     m.size = s->size();
-    m.frame = frameOf(s);
 }
 
 void reset() { memory() = Memory(); }

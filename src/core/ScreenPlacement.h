@@ -12,7 +12,9 @@ class Screen;
 namespace ScreenPlacement {
 // Before a hidden screen is shown.
 void place(Screen* s);
-// After a screen was shown, moved, resized, activated or hidden.
+// After a screen was shown, put on the desktop by the window manager,
+// moved, resized, activated or hidden. Its place counts only once it is on
+// the desktop.
 void remember(Screen* s);
 // The inside size the next full screen opens at.
 QSize fullSize();

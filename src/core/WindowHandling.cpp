@@ -2,6 +2,7 @@
 #include "MenuLabel.h"
 #include "PictureButton.h"
 #include "Screen.h"
+#include "ScreenPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -247,7 +248,14 @@ bool WindowHandling::nativeEventFilter(const QByteArray& type, void* message, qi
 }
 
 bool WindowHandling::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Expose && settleActive_) settled();
+    if (e->type() == QEvent::Expose) {
+        // The window manager has put a window on the desktop: where a screen
+        // lies is known now (see ScreenPlacement).
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<Screen*>(top); s && s->windowHandle() == watched && s->isVisible())
+                ScreenPlacement::remember(s);
+        if (settleActive_) settled();
+    }
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (e->type()) {

@@ -3,8 +3,10 @@
 // screens handing their state on, with no stray click reaching the backdrop.
 #include "DesktopSupport.h"
 #include "TestSupport.h"
+#include "core/ScreenPlacement.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Desktop;
 
@@ -158,6 +160,103 @@ private slots:
         shoot("placement-main-menu-after-test");
         QVERIFY2(!maximisedByWm(screenWindow("Intro")),
                  qPrintable(QStringLiteral("the main menu came back maximised: %1").arg(describeStacking())));
+    }
+
+    // A long road of screens, none moved by the student: practice and test
+    // menus, an exercise maximised and back to normal, "Menu" on the
+    // backdrop, the help and the samples. Each full screen opens at the
+    // place of the screen it comes from, so every one that is not maximised
+    // stands where the backdrop stands (a smaller one centred there): none a
+    // title bar lower than the one before, nor creeping down the road.
+    void noScreenDriftsAlongALongRoad() {
+        // The main menu, the first screen, and the backdrop that its first
+        // choice puts under it, stand in the middle of the desktop.
+        QTest::qWait(150);
+        const QRect home = insideGeometry(screenWindow("Intro"));
+        QStringList seen;
+        bool drifted = false;
+        // Where the full screen `name` stands once it is on the desktop.
+        auto stands = [&](const QString& name) {
+            if (!waitUntil([&] { return screenOnDesktop(name); })) {
+                qWarning("%s never came: %s", qPrintable(name), qPrintable(describeStacking()));
+                return false;
+            }
+            QTest::qWait(150);
+            const WId w = screenWindow(name);
+            const QRect r = insideGeometry(w);
+            seen << QStringLiteral("%1 %2").arg(name, geometryText(r));
+            // A smaller one (a test menu) centres on the same middle.
+            const bool full = ScreenPlacement::isFullScreen(Screens::find(name));
+            if (!maximisedByWm(w) && !(full ? near(r.topLeft(), home.topLeft()) : near(r.center(), home.center())))
+                drifted = true;
+            return true;
+        };
+        auto step = [&](const QString& screen, const QString& control, const QString& next) {
+            // Clicks one by one, never a double-click: the next screen's
+            // button often lies where the last one was.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            if (!clickControl(screen, control)) {
+                qWarning("no %s on %s", qPrintable(control), qPrintable(screen));
+                return false;
+            }
+            return stands(next);
+        };
+        // "Menu" on the backdrop, the screens over it minimised first.
+        auto menuOnTheBackdrop = [&] {
+            const WId back = screenWindow("Introback");
+            QList<WId> over;
+            for (WId w : stacking())
+                if (w != back && mappedNormal(w)) over << w;
+            for (WId w : over) minimise(w);
+            return waitUntil([&] { return std::none_of(over.begin(), over.end(), mappedNormal); })
+                   && step("Introback", "Label3", "Intro");
+        };
+        QVERIFY(stands("Intro"));
+        QVERIFY(step("Intro", "lblPrac", "Practype"));
+        QVERIFY(stands("Introback"));
+        QVERIFY(step("Practype", "lblrcmc", "Pracchoice"));
+        QVERIFY(step("Pracchoice", "lblEx1", "rcmc"));
+        // The exercise maximised, left for its menu (which takes the state),
+        // the menu back to normal.
+        const WId exercise = screenWindow("rcmc");
+        maximise(exercise);
+        QVERIFY(waitUntil([&] { return maximisedByWm(exercise); }));
+        QTest::qWait(300);
+        QVERIFY(step("rcmc", "Quit", "Pracchoice"));
+        const WId levels = screenWindow("Pracchoice");
+        QVERIFY(waitUntil([&] { return maximisedByWm(levels); }));
+        run(QStringLiteral("wmctrl"), {"-i", "-r", QStringLiteral("0x%1").arg(quint64(levels), 0, 16), "-b",
+                                       "remove,maximized_vert,maximized_horz"});
+        QVERIFY(waitUntil([&] { return !maximisedByWm(levels); }));
+        QTest::qWait(300);
+        QVERIFY(stands("Pracchoice"));
+        QVERIFY(step("Pracchoice", "Quit", "Practype"));
+        // Writing: a subject, its help and the samples.
+        QVERIFY(step("Practype", "lblComp", "compoption"));
+        QVERIFY(step("compoption", "lblart", "seecomptitle"));
+        QVERIFY(step("seecomptitle", "Help", "infocomp"));
+        QVERIFY(step("infocomp", "Label10", "compoptionsample"));
+        QVERIFY(step("compoptionsample", "lblrep", "compsamples"));
+        // The general help, a few times (the main menu comes back from
+        // minimised each time), and the test papers.
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(menuOnTheBackdrop());
+            QVERIFY(step("Intro", "lblAbout", "info"));
+        }
+        QVERIFY(menuOnTheBackdrop());
+        QVERIFY(step("Intro", "lblTest", "Examtype"));
+        QVERIFY(step("Examtype", "Label1", "Examnumber"));
+        QVERIFY(step("Examnumber", "Label1", "Examsection"));
+        QVERIFY(step("Examsection", "Label2", "rcmc"));
+        QVERIFY(step("rcmc", "Quit", "Examsection"));
+        QVERIFY(clickControl("Examsection", "Quit"));
+        QVERIFY(step("Examexit", "imgQuit", "Examnumber"));
+        QVERIFY(step("Examnumber", "Quit", "Examtype"));
+        QVERIFY(step("Examtype", "Quit", "Intro"));
+        QVERIFY(step("Intro", "lblPrac", "Practype"));
+        shoot("placement-long-road");
+        QVERIFY2(!drifted, qPrintable(QStringLiteral("the main menu first at %1; along the road:\n  %2")
+                                          .arg(geometryText(home), seen.join("\n  "))));
     }
 
     // A quick second click at the spot of "Exercise 1" reaches whatever lies
