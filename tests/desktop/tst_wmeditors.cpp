@@ -57,7 +57,8 @@ private slots:
     }
     void cleanup() {
         session.end();
-        QTest::qWait(100);
+        QVERIFY2(waitUntil([] { return stacking().isEmpty(); }),
+                 qPrintable(QStringLiteral("windows left for the next test: %1").arg(describeStacking())));
     }
 
     // Typed at once, with no click first: the focus is in the answer box.
@@ -86,7 +87,7 @@ private slots:
         QVERIFY(follow(road));
         QVERIFY(waitUntil([&] { return screenOnDesktop(editor); }));
         type(QStringLiteral("First words"));
-        QVERIFY2(waitUntil([&] { return boxText(editor, box) == QLatin1String("First words"); }, 3000),
+        QVERIFY2(waitUntil([&] { return boxText(editor, box) == QLatin1String("First words"); }),
                  qPrintable(QStringLiteral("%1 holds \"%2\"; focus on %3")
                                 .arg(box, boxText(editor, box),
                                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "nothing")));
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(follow({{"writetheleta", "Quit"}, {"Examsection", "Label2"}}));
         QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
         type(QStringLiteral(" or Madam"));
-        QVERIFY2(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir or Madam"); }, 3000),
+        QVERIFY2(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir or Madam"); }),
                  qPrintable(boxText("writetheleta", "Text2")));
     }
 
@@ -223,7 +224,12 @@ private slots:
                  qPrintable(QStringLiteral("the question is not in front: %1").arg(describeStacking())));
         minimise(question);
         QVERIFY(waitUntil([&] { return hiddenByWm(question); }));
+        // A while with no input, fixed: what is checked is that nothing
+        // happens in it. The window manager and the program have their
+        // turn before and after, so that a busy machine still shows it.
+        QVERIFY(settle());
         QTest::qWait(500);
+        QVERIFY(settle());
         QVERIFY2(hiddenByWm(question), qPrintable(QStringLiteral("the question came back by itself: %1").arg(describeStacking())));
         const bool editorWentDown = hiddenByWm(editor);
         shoot("editors-question-minimised");
@@ -274,7 +280,11 @@ private slots:
                  qPrintable(QStringLiteral("the editor holds \"%1\"").arg(answer->toPlainText())));
         QVERIFY2(waitUntil([&] { return mappedNormal(question) && above(question, editor) && activeWindow() == editor; }),
                  qPrintable(QStringLiteral("after the %1: %2").arg(act, describeStacking())));
+        // Fixed: what is checked is that it stays so, with the window
+        // manager's turn before and after.
+        QVERIFY(settle());
         QTest::qWait(300);
+        QVERIFY(settle());
         QVERIFY2(activeWindow() == editor && above(question, editor),
                  qPrintable(QStringLiteral("a while after the %1: %2").arg(act, describeStacking())));
         shoot("editors-question-back-" + act);

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 using namespace Desktop;
 
@@ -23,7 +24,12 @@ class TestWmFileDialog : public QObject {
         const WId d = windowOf(dialog);
         minimise(d);
         QVERIFY2(waitUntil([&] { return hiddenByWm(d); }), "the window manager did not minimise the dialog");
+        // A while with no input, fixed: what is checked is that nothing
+        // happens in it. The window manager and the program have their
+        // turn before and after, so that a busy machine still shows it.
+        QVERIFY(settle());
         QTest::qWait(700);
+        QVERIFY(settle());
         QVERIFY2(hiddenByWm(d), qPrintable(QStringLiteral("the file dialog came back with no input: %1")
                                                .arg(describeStacking())));
         bringBack();
@@ -51,7 +57,8 @@ private slots:
     }
     void cleanup() {
         session.end();
-        QTest::qWait(100);
+        QVERIFY2(waitUntil([] { return stacking().isEmpty(); }),
+                 qPrintable(QStringLiteral("windows left for the next test: %1").arg(describeStacking())));
     }
 
     void minimisedDialogComesBack_data() {
@@ -87,9 +94,19 @@ private slots:
         // The student drags the screens aside, so that the backdrop shows.
         const WId openerWindow = screenWindow(opener);
         const WId backdrop = screenWindow("Introback");
+        QList<QPair<WId, int>> moved;   // each window and where its inside was across
         for (WId w : stacking())
-            if (w != backdrop && mappedNormal(w)) moveByWm(w, insideGeometry(w).topLeft() + QPoint(180, 0));
-        QTest::qWait(200);
+            if (w != backdrop && mappedNormal(w)) {
+                const QRect was = insideGeometry(w);
+                moveByWm(w, was.topLeft() + QPoint(180, 0));
+                moved << qMakePair(w, was.x());
+            }
+        // Moved, and the program knows where: the dialog goes over the opener.
+        QVERIFY(waitUntil([&] {
+            return std::all_of(moved.begin(), moved.end(),
+                               [](const auto& m) { return insideGeometry(m.first).x() != m.second && placeKnown(m.first); });
+        }));
+        QVERIFY(settle());
         QWidget* saveButton = child(opener, save);
         QVERIFY(saveButton);
 

@@ -20,6 +20,14 @@ QString geometryText(const QRect& r) {
 }
 
 // The inside of `dialog` is centred on the inside of `opener`, as X has them.
+// Maximised as the window manager has it, and the program has heard so, at
+// the size it now has.
+bool knownMaximised(WId w) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->internalWinId() == w) return maximisedByWm(w) && top->isMaximized() && placeKnown(w);
+    return false;
+}
+
 bool centredOver(WId dialog, WId opener, QString& why) {
     const QRect d = insideGeometry(dialog), o = insideGeometry(opener);
     why = QStringLiteral("dialog %1 over %2").arg(geometryText(d), geometryText(o));
@@ -40,7 +48,8 @@ private slots:
     }
     void cleanup() {
         session.end();
-        QTest::qWait(100);
+        QVERIFY2(waitUntil([] { return stacking().isEmpty(); }),
+                 qPrintable(QStringLiteral("windows left for the next test: %1").arg(describeStacking())));
     }
 
     // A modal screen opens centred over its opener, window frames and all.
@@ -50,8 +59,10 @@ private slots:
         QVERIFY(clickControl("Examnumber", "Label1"));
         QVERIFY(clickControl("Examsection", "Quit"));
         QVERIFY(waitUntil([] { return screenOnDesktop("Examexit"); }));
-        QTest::qWait(200);
         QString why;
+        // Placed, and still there once the window manager is done.
+        waitUntil([&] { return centredOver(screenWindow("Examexit"), screenWindow("Examsection"), why); });
+        QVERIFY(settle());
         QVERIFY2(centredOver(screenWindow("Examexit"), screenWindow("Examsection"), why), qPrintable(why));
         QVERIFY(clickControl("Examexit", "imgAgain"));
     }
@@ -65,9 +76,10 @@ private slots:
         QWidget* check = child("rcmc", "Check");
         const bool cameUp = whileModal([&] { clickOn(check); }, [] {
             QVERIFY(waitUntil([] { return screenOnDesktop("rc2check"); }));
-            QTest::qWait(200);
-            shoot("placement-result-dialog");
             QString why;
+            waitUntil([&] { return centredOver(screenWindow("rc2check"), screenWindow("rcmc"), why); });
+            QVERIFY(settle());
+            shoot("placement-result-dialog");
             QVERIFY2(centredOver(screenWindow("rc2check"), screenWindow("rcmc"), why), qPrintable(why));
         });
         QVERIFY2(cameUp, "Check brought up no result dialog");
@@ -81,11 +93,13 @@ private slots:
         const WId paper = screenWindow("Examtype");
         moveByWm(paper, QPoint(0, 0));
         QVERIFY(waitUntil([&] { return insideGeometry(paper).topLeft().x() < 40 && insideGeometry(paper).y() < 60; }));
-        QTest::qWait(200);
+        // The program knows the new place before the student clicks on.
+        QVERIFY(waitUntil([&] { return placeKnown(paper); }));
         const QRect moved = insideGeometry(paper);
         QVERIFY(clickControl("Examtype", "Label2"));
         QVERIFY(waitUntil([] { return screenOnDesktop("Examnumber"); }));
-        QTest::qWait(200);
+        waitUntil([&] { return near(insideGeometry(screenWindow("Examnumber")).center(), moved.center()); });
+        QVERIFY(settle());
         shoot("placement-moved-opener");
         const QRect d = insideGeometry(screenWindow("Examnumber"));
         QVERIFY2(near(d.center(), moved.center()),
@@ -101,14 +115,14 @@ private slots:
         const WId types = screenWindow("Practype");
         maximise(types);
         QVERIFY(waitUntil([&] { return maximisedByWm(types); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([&] { return knownMaximised(types); }));
         QVERIFY(clickControl("Practype", "lblrcre"));
         QVERIFY(waitUntil([] { return screenOnDesktop("Pracchoice"); }));
-        QVERIFY2(waitUntil([] { return maximisedByWm(screenWindow("Pracchoice")); }, 2000),
+        QVERIFY2(waitUntil([] { return maximisedByWm(screenWindow("Pracchoice")); }),
                  "the level menu is not maximised");
         QVERIFY(clickControl("Pracchoice", "lblEx1"));
         QVERIFY(waitUntil([] { return screenOnDesktop("rcre"); }));
-        QVERIFY2(waitUntil([] { return maximisedByWm(screenWindow("rcre")); }, 2000), "the exercise is not maximised");
+        QVERIFY2(waitUntil([] { return maximisedByWm(screenWindow("rcre")); }), "the exercise is not maximised");
         shoot("placement-maximised-exercise");
         QVERIFY2(maximisedByWm(types), "the type menu lost its maximised state");
     }
@@ -120,14 +134,15 @@ private slots:
         const WId intro = screenWindow("Intro");
         moveByWm(intro, QPoint(0, 0));
         QVERIFY(waitUntil([&] { return insideGeometry(intro).x() < 40 && insideGeometry(intro).y() < 60; }));
-        QTest::qWait(200);
+        QVERIFY(waitUntil([&] { return placeKnown(intro); }));
         maximise(intro);
         QVERIFY(waitUntil([&] { return maximisedByWm(intro); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([&] { return knownMaximised(intro); }));
         const QRect large = insideGeometry(intro);
         QVERIFY(clickControl("Intro", "lblTest"));
         QVERIFY(waitUntil([] { return screenOnDesktop("Examtype"); }));
-        QTest::qWait(300);
+        waitUntil([&] { return near(insideGeometry(screenWindow("Examtype")).center(), large.center()); });
+        QVERIFY(settle());
         shoot("placement-over-maximised-main-menu");
         const QRect d = insideGeometry(screenWindow("Examtype"));
         QVERIFY2(near(d.center(), large.center()),
@@ -145,18 +160,22 @@ private slots:
         QVERIFY(waitUntil([] { return screenOnDesktop("rcmc"); }));
         maximise(screenWindow("rcmc"));
         QVERIFY(waitUntil([] { return maximisedByWm(screenWindow("rcmc")); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([] { return knownMaximised(screenWindow("rcmc")); }));
         QVERIFY(clickControl("rcmc", "Quit"));
         QVERIFY(clickControl("Examsection", "Quit"));
         QVERIFY(clickControl("Examexit", "imgQuit"));
         for (const char* menu : {"Examnumber", "Examtype"}) {
-            QVERIFY(waitUntil([&] { return screenOnDesktop(menu); }));
-            QTest::qWait(300);
+            QVERIFY(waitUntil([&] { return screenOnDesktop(menu) && placeKnown(screenWindow(menu)); }));
+            QVERIFY(settle());
             QVERIFY(clickControl(menu, "Quit"));
         }
         QVERIFY2(waitUntil([] { return screenOnDesktop("Intro"); }),
                  qPrintable(QStringLiteral("no main menu: %1").arg(describeStacking())));
+        // Fixed: what is checked is that the main menu does NOT turn
+        // maximised; the window manager has its turn before and after.
+        QVERIFY(settle());
         QTest::qWait(300);
+        QVERIFY(settle());
         shoot("placement-main-menu-after-test");
         QVERIFY2(!maximisedByWm(screenWindow("Intro")),
                  qPrintable(QStringLiteral("the main menu came back maximised: %1").arg(describeStacking())));
@@ -171,7 +190,8 @@ private slots:
     void noScreenDriftsAlongALongRoad() {
         // The main menu, the first screen, and the backdrop that its first
         // choice puts under it, stand in the middle of the desktop.
-        QTest::qWait(150);
+        QVERIFY(waitUntil([] { return placeKnown(screenWindow("Intro")); }));
+        QVERIFY(settle());
         const QRect home = insideGeometry(screenWindow("Intro"));
         QStringList seen;
         bool drifted = false;
@@ -181,14 +201,20 @@ private slots:
                 qWarning("%s never came: %s", qPrintable(name), qPrintable(describeStacking()));
                 return false;
             }
-            QTest::qWait(150);
             const WId w = screenWindow(name);
-            const QRect r = insideGeometry(w);
-            seen << QStringLiteral("%1 %2").arg(name, geometryText(r));
             // A smaller one (a test menu) centres on the same middle.
             const bool full = ScreenPlacement::isFullScreen(Screens::find(name));
-            if (!maximisedByWm(w) && !(full ? near(r.topLeft(), home.topLeft()) : near(r.center(), home.center())))
-                drifted = true;
+            auto inPlace = [&] {
+                const QRect r = insideGeometry(w);
+                return maximisedByWm(w) || (full ? near(r.topLeft(), home.topLeft()) : near(r.center(), home.center()));
+            };
+            // Placed, and still there once the window manager is done (after
+            // a first drift, a shorter wait: the road is long).
+            waitUntil([&] { return placeKnown(w) && inPlace(); }, drifted ? 2000 : patienceMs);
+            settle();
+            const QRect r = insideGeometry(w);
+            seen << QStringLiteral("%1 %2").arg(name, geometryText(r));
+            if (!inPlace()) drifted = true;
             return true;
         };
         auto step = [&](const QString& screen, const QString& control, const QString& next) {
@@ -221,14 +247,14 @@ private slots:
         const WId exercise = screenWindow("rcmc");
         maximise(exercise);
         QVERIFY(waitUntil([&] { return maximisedByWm(exercise); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([&] { return knownMaximised(exercise); }));
         QVERIFY(step("rcmc", "Quit", "Pracchoice"));
         const WId levels = screenWindow("Pracchoice");
         QVERIFY(waitUntil([&] { return maximisedByWm(levels); }));
         run(QStringLiteral("wmctrl"), {"-i", "-r", QStringLiteral("0x%1").arg(quint64(levels), 0, 16), "-b",
                                        "remove,maximized_vert,maximized_horz"});
         QVERIFY(waitUntil([&] { return !maximisedByWm(levels); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([&] { return !Screens::find("Pracchoice")->isMaximized() && placeKnown(levels); }));
         QVERIFY(stands("Pracchoice"));
         QVERIFY(step("Pracchoice", "Quit", "Practype"));
         // Writing: a subject, its help and the samples.
@@ -274,18 +300,26 @@ private slots:
         if (maximised) {
             maximise(screenWindow("Practype"));
             QVERIFY(waitUntil([] { return maximisedByWm(screenWindow("Practype")); }));
-            QTest::qWait(300);
+            QVERIFY(waitUntil([] { return knownMaximised(screenWindow("Practype")); }));
         }
         QVERIFY(clickControl("Practype", "lblrcre"));
         QVERIFY(waitUntil([] { return screenOnDesktop("Pracchoice"); }));
-        QTest::qWait(300);
+        // Where the clicks go is worked out from where the level menu stands:
+        // on top, and placed for good.
+        QVERIFY(waitUntil([] { return mappedOnTop(screenWindow("Pracchoice")) && placeKnown(screenWindow("Pracchoice")); }));
+        QVERIFY(settle());
         QWidget* first = child("Pracchoice", "lblEx1");
         QWidget* top = first->window();
         const QPoint at = insideGeometry(windowOf(top)).topLeft() + first->mapTo(top, first->rect().center());
         xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "--repeat", "2", "--delay", "120",
              "1"});
         QVERIFY(waitUntil([] { return screenOnDesktop("rcre"); }));
+        // Fixed: what is checked is that the main menu does NOT come in
+        // front; the second click and the window manager's answer to it are
+        // dealt with before and after.
+        QVERIFY(settle());
         QTest::qWait(800);
+        QVERIFY(settle());
         const WId intro = screenWindow("Intro");
         QVERIFY2(!intro || !mappedNormal(intro) || above(screenWindow("rcre"), intro),
                  qPrintable(QStringLiteral("the main menu came in front of the exercise: %1").arg(describeStacking())));

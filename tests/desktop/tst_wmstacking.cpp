@@ -29,7 +29,12 @@ class TestWmStacking : public QObject {
     void minimiseThen(WId modal, const QString& what, const std::function<void()>& act) {
         minimise(modal);
         QVERIFY2(waitUntil([&] { return hiddenByWm(modal); }), "the window manager did not minimise the modal screen");
+        // A while with no input, fixed: what is checked is that nothing
+        // happens in it. The window manager and the program have their
+        // turn before and after, so that a busy machine still shows it.
+        QVERIFY(settle());
         QTest::qWait(700);
+        QVERIFY(settle());
         QVERIFY2(hiddenByWm(modal), qPrintable(QStringLiteral("the modal screen came back with no input: %1")
                                                    .arg(describeStacking())));
         act();
@@ -57,7 +62,8 @@ private slots:
     }
     void cleanup() {
         session.end();
-        QTest::qWait(100);
+        QVERIFY2(waitUntil([] { return stacking().isEmpty(); }),
+                 qPrintable(QStringLiteral("windows left for the next test: %1").arg(describeStacking())));
     }
 
     // The section menu of a test, minimised: the backdrop brings it back.
@@ -118,7 +124,7 @@ private slots:
         QVERIFY(waitUntil([] { return upOnDesktop("rcmc"); }));
         QWidget* check = child("rcmc", "Check");
         QVERIFY(check);
-        const bool cameUp = whileModal([&] { clickOn(check); QTest::qWait(50); },
+        const bool cameUp = whileModal([&] { clickOn(check); },
                                        [&] {
             QVERIFY(waitUntil([] { return upOnDesktop("rc2check"); }));
             shoot("stacking-result-dialog");
@@ -144,13 +150,18 @@ private slots:
         QVERIFY(waitUntil([] { return upOnDesktop("ueec") && upOnDesktop("Error"); }));
         QCOMPARE(S.Errortext, QStringLiteral("No file name"));
         const WId exercise = idOf("ueec"), message = idOf("Error");
-        QVERIFY2(waitUntil([&] { return above(message, exercise); }, 2000),
+        QVERIFY2(waitUntil([&] { return above(message, exercise); }),
                  qPrintable(QStringLiteral("the message is under its exercise: %1").arg(describeStacking())));
         shoot("stacking-no-file-name");
         const QPoint at = uncoveredPoint(exercise);
         QVERIFY(at.x() >= 0);
         clickAt(exercise, at);
+        // Fixed: what is checked is that the click does NOT put the exercise
+        // on top; the click and the window manager's answer to it are dealt
+        // with first.
+        QVERIFY(settle());
         QTest::qWait(500);
+        QVERIFY(settle());
         QVERIFY2(above(message, exercise),
                  qPrintable(QStringLiteral("a click on the exercise put it over its message: %1; message transient for %2")
                                 .arg(describeStacking(), describe(transientFor(message)))));
@@ -186,20 +197,20 @@ private slots:
         QVERIFY(clickControl("Examnumber", "Label1"));
         QVERIFY(clickControl("Examsection", message ? "Label4" : "Label2"));
         QVERIFY(waitUntil([&] { return upOnDesktop(section) && (!message || upOnDesktop("Error")); }));
-        QTest::qWait(300);
+        const WId top = message ? idOf("Error") : idOf(section);
+        QVERIFY(waitUntil([&] { return backOnTop(top); }));
+        QVERIFY(settle());
         const WId s = idOf(section);
         minimise(s);
         QVERIFY(waitUntil([&] { return hiddenByWm(s); }));
-        QTest::qWait(300);
+        QVERIFY(settle());
         QVERIFY(clickControl("Introback", "Label3"));
-        QVERIFY(waitUntil([] { return upOnDesktop("Intro"); }));
-        QTest::qWait(300);
+        QVERIFY(waitUntil([] { return upOnDesktop("Intro") && backOnTop(idOf("Intro")); }));
+        QVERIFY(settle());
         QVERIFY(clickControl("Intro", item));
-        const WId top = message ? idOf("Error") : s;
-        QTest::qWait(500);
+        const bool back = waitUntil([&] { return mappedNormal(s) && backOnTop(top) && activeWindow() == top; });
         shoot("stacking-section-back-" + item + (message ? "-message" : ""));
-        QVERIFY2(waitUntil([&] { return mappedNormal(s) && backOnTop(top) && activeWindow() == top; }),
-                 qPrintable(QStringLiteral("after %1: %2").arg(item, describeStacking())));
+        QVERIFY2(back, qPrintable(QStringLiteral("after %1: %2").arg(item, describeStacking())));
         QVERIFY2(above(s, idOf("Intro")), qPrintable(QStringLiteral("the section under the main menu: %1").arg(describeStacking())));
     }
 
@@ -210,7 +221,9 @@ private slots:
         QVERIFY(waitUntil([] { return upOnDesktop("Practype"); }));
         const WId back = idOf("Introback");
         minimise(back);
-        QTest::qWait(300);
+        // The window manager has minimised it (or the program has already
+        // put it back) before the click.
+        QVERIFY(settle());
         clickOn(child("Practype", "lblInstruct"));
         QVERIFY2(waitUntil([&] { return mappedNormal(back); }),
                  qPrintable(QStringLiteral("backdrop still minimised; stacking %1").arg(describeStacking())));

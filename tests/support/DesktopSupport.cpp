@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -16,6 +17,12 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstring>
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define DESKTOP_XCB 1
+#endif
 
 namespace Desktop {
 
@@ -130,7 +137,9 @@ WId screenWindow(const QString& name) {
 }
 
 bool clickControl(const QString& screen, const QString& control) {
-    if (!waitUntil([&] { return screenOnDesktop(screen); })) return false;
+    // On the desktop where the program knows it is: the click goes where
+    // the control is.
+    if (!waitUntil([&] { return screenOnDesktop(screen) && placeKnown(screenWindow(screen)); })) return false;
     QWidget* w = child(screen, control);
     if (!w || !w->isVisible()) return false;
     clickOn(w);
@@ -160,9 +169,9 @@ WId activeWindow() {
 
 void minimise(WId w) {
     // What the program has asked of the window manager so far (to activate
-    // the window just shown, say) goes out first, as it would long before a
-    // student's hand reached the title bar; while a tool runs it would wait.
-    QTest::qWait(50);
+    // the window just shown, say) goes out and is dealt with first, as it
+    // would be long before a student's hand reached the title bar.
+    settle();
     xdo({QStringLiteral("windowminimize"), hex(w)});
 }
 
@@ -180,10 +189,20 @@ void moveByWm(WId w, QPoint framePos) {
 void activateByWm(WId w) { run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), hex(w)}); }
 
 void clickAt(WId w, QPoint inside) {
+    // Clicks one by one, never a double-click: the next screen's control
+    // often lies where the last click was, and the program takes a second
+    // press within the double-click interval as part of the first (a
+    // control that did not get the first one ignores it). Fixed, as the X
+    // server stamps the presses by the clock; a quick pair on purpose goes
+    // through xdo.
+    static QElapsedTimer lastClick;
+    const qint64 apart = QApplication::doubleClickInterval() + 50;
+    if (lastClick.isValid() && lastClick.elapsed() < apart) QTest::qWait(int(apart - lastClick.elapsed()));
     // Where X has the window now, not where Qt last heard it was.
     const QPoint at = insideGeometry(w).topLeft() + inside;
     xdo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
          QStringLiteral("1")});
+    lastClick.start();
 }
 
 void clickOn(QWidget* w) {
@@ -196,6 +215,70 @@ void key(const QString& keys) { xdo({QStringLiteral("key"), QStringLiteral("--de
 void type(const QString& text) { xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}); }
 
 void later(int ms, std::function<void()> step) { QTimer::singleShot(ms, qApp, std::move(step)); }
+
+bool placeKnown(WId w) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->internalWinId() == w) return top->geometry() == insideGeometry(w);
+    return false;
+}
+
+#ifdef DESKTOP_XCB
+namespace {
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(r);
+    return a;
+}
+}   // namespace
+#endif
+
+bool settle() {
+    // Posted events handled; Qt sends its X requests as its loop goes idle.
+    QCoreApplication::processEvents();
+#ifdef DESKTOP_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return false;
+    // The question: _NET_REQUEST_FRAME_EXTENTS for a window of our own that
+    // is never shown; the window manager answers it by setting the window's
+    // _NET_FRAME_EXTENTS. Sent on the program's own connection, it reaches
+    // the window manager after all the program asked before.
+    static const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    static const xcb_window_t probe = [&] {
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, 0, w, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return w;
+    }();
+    xcb_delete_property(c, probe, extents);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = probe;
+    ask.type = request;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(c);
+    const bool answered = waitUntil([&] {
+        xcb_get_property_reply_t* r =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool there = r && r->type == XCB_ATOM_CARDINAL && xcb_get_property_value_length(r) > 0;
+        free(r);
+        return there;
+    });
+    if (!answered) qWarning("the window manager did not answer within %d ms", patienceMs);
+    // The program's own reaction to what the window manager did comes in
+    // the events it sent meanwhile, all before its answer.
+    QCoreApplication::processEvents();
+    return answered;
+#else
+    run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    QCoreApplication::processEvents();
+    return true;
+#endif
+}
 
 bool waitUntil(const std::function<bool()>& done, int ms) {
     QDeadlineTimer deadline(ms);
@@ -247,9 +330,9 @@ bool whileModal(const std::function<void()>& open, const std::function<void()>& 
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, qApp, [&before] { closeModalsAbove(before); });
-    watchdog.start(45000);
+    watchdog.start(6 * patienceMs);
     open();
-    waitUntil([&] { return ran; }, 5000);
+    waitUntil([&] { return ran; });
     look.stop();
     closeModalsAbove(before);
     return cameUp;
@@ -289,7 +372,8 @@ void shoot(const QString& name) {
     const QString dir = qEnvironmentVariable("EXAMTRAINER_SHOTS");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    QTest::qWait(300);   // the windows drawn and the window manager done
+    settle();   // the window manager done and the windows drawn
+    QCoreApplication::processEvents();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         screen->grabWindow(0).save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }

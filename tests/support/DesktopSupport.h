@@ -81,8 +81,22 @@ void type(const QString& text);           // to the focused window
 // Runs `step` after `ms` inside whatever event loop is running then (a modal
 // dialog's nested one included).
 void later(int ms, std::function<void()> step);
+// How long a wait on the window manager or the program may take at most: on
+// a busy machine a good deal, and it is only ever reached when a test fails.
+constexpr int patienceMs = 20000;
 // Runs the event loop until `done` holds or `ms` have passed; whether it held.
-bool waitUntil(const std::function<bool()>& done, int ms = 5000);
+bool waitUntil(const std::function<bool()>& done, int ms = patienceMs);
+// The program's pending events handled and its requests sent to X, then a
+// question to the window manager that it answers in turn: once the answer is
+// there, the window manager has dealt with everything sent to it before (by
+// the program and by the tools). False when it did not answer in time. For
+// the checks that something does NOT happen: without it a busy machine only
+// looks before the window manager has done anything at all.
+bool settle();
+// Qt has heard where the window manager put the window: its top-level
+// widget's geometry is the inside X reports (the program places the screens
+// it opens by what Qt knows).
+bool placeKnown(WId w);
 
 // Starts `open`, which brings up a modal window and may not return before it
 // closes (a nested loop), and runs `steps` while that window is up, from
