@@ -10,18 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# As scripts/setup.sh: what a fresh machine lacks, from Debian's packages.
-missing=()
-command -v cpulimit >/dev/null || missing+=(cpulimit)
-command -v python3 >/dev/null || missing+=(python3)
-if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+bash scripts/setup.sh slow
 bash scripts/build.sh   # nothing to do when the build is up to date
 
 # A folder of its own for each run, so that two runs at once keep apart.
