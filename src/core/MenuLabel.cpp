@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <algorithm>
 
 MenuLabel::MenuLabel(QWidget* parent) : QLabel(parent) {
     setMouseTracking(true);
@@ -52,6 +54,27 @@ bool MenuLabel::mayTakeFocus() const {
            && (!f || !f->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+QList<MenuLabel*> MenuLabel::itemsOf(QWidget* window) {
+    QList<MenuLabel*> items;
+    if (!window) return items;
+    // Along the Tab chain, once round (bounded, should the chain be broken).
+    qsizetype bound = window->findChildren<QWidget*>().size() + 2;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && bound-- > 0; w = w->nextInFocusChain()) {
+        auto* item = qobject_cast<MenuLabel*>(w);
+        if (item && item->window() == window && item->isVisibleTo(window) && item->isEnabled()
+            && (item->focusPolicy() & Qt::TabFocus) && !items.contains(item))
+            items << item;
+    }
+    return items;
+}
+
+bool MenuLabel::arrowToItems(QWidget* from, bool forward) {
+    const QList<MenuLabel*> items = itemsOf(from ? from->window() : nullptr);
+    if (items.isEmpty()) return false;
+    (forward ? items.first() : items.last())->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void MenuLabel::lightForKeyboard() {
     const Look before = look();
     try { emit hovered(); } catch (...) { beep(); }
@@ -59,11 +82,54 @@ void MenuLabel::lightForKeyboard() {
         setForeColor(this, S.Overcolor);
         setBold(this, true);
     }
+    // The screen's lighting may have relit a choice made before: the
+    // keyboard's item is the one lit.
+    putOthersOut();
     before_ = before;
     lit_ = look();
     restore_ = true;
     keyboardFocus_ = true;
     update();
+}
+
+void MenuLabel::putOut() {
+    // The look the screen gives its items that are out: the one most of the
+    // others have now.
+    QList<std::pair<QColor, int>> looks;
+    for (MenuLabel* l : window()->findChildren<MenuLabel*>()) {
+        if (l == this || l->window() != window() || !l->isVisibleTo(window()) || l->looksLit()) continue;
+        const QColor c = l->look().color;
+        auto it = std::find_if(looks.begin(), looks.end(), [&c](const auto& e) { return e.first == c; });
+        if (it == looks.end()) looks.append({c, 1});
+        else ++it->second;
+    }
+    Look out{look().color, false};
+    int most = 0;
+    for (const auto& [c, n] : looks)
+        if (n > most) {
+            most = n;
+            out.color = c;
+        }
+    setLook(out);
+}
+
+void MenuLabel::putOthersOut() {
+    for (MenuLabel* l : window()->findChildren<MenuLabel*>())
+        if (l != this && l->window() == window() && l->isVisibleTo(window()) && l->looksLit() && !l->showsSetting_)
+            l->putOut();
+}
+
+void MenuLabel::choose(bool byKey) {
+    restore_ = false;   // chosen: its look is the screen's now
+    QPointer<MenuLabel> self(this);
+    Screen::Acting acting(this);   // what it opens was opened from its screen
+    choosing_ = byKey ? ByKey : ByPointer;
+    try { emit clicked(); } catch (...) { beep(); }
+    if (!self) return;
+    choosing_ = NotChoosing;
+    // An item the pointer chose and lit (a level, which has no pointer look)
+    // takes the focus, as one the pointer lights does: Enter is for it now.
+    if (!byKey && !isCurrent() && isVisible() && looksLit() && mayTakeFocus()) setFocus(Qt::MouseFocusReason);
 }
 
 void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
@@ -103,9 +169,7 @@ void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
     const bool stray = strayRelease_;
     strayRelease_ = false;
     if (stray || !rect().contains(e->position().toPoint())) return;
-    restore_ = false;   // chosen: its look is the screen's now
-    Screen::Acting acting(this);   // what it opens was opened from its screen
-    try { emit clicked(); } catch (...) { beep(); }
+    choose(false);
 }
 
 void MenuLabel::keyPressEvent(QKeyEvent* e) {
@@ -116,16 +180,24 @@ void MenuLabel::keyPressEvent(QKeyEvent* e) {
             lightForKeyboard();
             return;
         }
-        restore_ = false;
-        Screen::Acting acting(this);
-        try { emit clicked(); } catch (...) { beep(); }
+        choose(true);
         return;
     }
-    // Down and Up step through the menu as Tab and Shift+Tab do.
+    // Down and Up go round the menu's items.
     const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)) {
         e->accept();
-        focusNextPrevChild(e->key() == Qt::Key_Down);
+        const bool forward = e->key() == Qt::Key_Down;
+        if (isCurrent() && !keyboardFocus_ && !looksLit()) {
+            lightForKeyboard();   // an item that shows nothing shows first
+            return;
+        }
+        const QList<MenuLabel*> items = itemsOf(window());
+        const qsizetype at = items.indexOf(this);
+        if (items.isEmpty()) return;
+        const qsizetype n = items.size();
+        MenuLabel* to = at < 0 ? (forward ? items.first() : items.last()) : items[(at + (forward ? 1 : n - 1)) % n];
+        if (to != this) to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
     }
     QLabel::keyPressEvent(e);
@@ -159,10 +231,18 @@ void MenuLabel::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     // Another item (or control) of the window is the current one now: this
     // one looks as it did before it was lit, unless the screen has changed
-    // its look since.
+    // its look since. Left by the keyboard, it goes out, also where it was
+    // lit as a choice made before, unless it shows a setting or is being
+    // chosen now (what its choice lit is the screen's).
     const bool staysCurrent = e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+    const bool byKey = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     if (!staysCurrent) {
-        if (restore_ && look() == lit_) setLook(before_);
+        if (byKey && !showsSetting_ && choosing_ == NotChoosing && looksLit()) {
+            if (restore_ && look() == lit_ && !before_.bold) setLook(before_);
+            else putOut();
+        } else if (restore_ && look() == lit_) {
+            setLook(before_);
+        }
         restore_ = false;
         keyboardFocus_ = false;
     }

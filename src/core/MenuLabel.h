@@ -12,8 +12,19 @@
 // meanwhile. The item a window hands the focus as it opens or comes back
 // lights and shows its frame the same way. Space or Enter choose a lit item;
 // on an item that shows nothing (one the screen has put out) they only light
-// it, and so does Tab from it. Down and Up move as Tab and Shift+Tab do. An
-// item the screen has made no stop (NoFocus) never takes the focus.
+// it, and so do Tab and the arrows from it. An item the screen has made no
+// stop (NoFocus) never takes the focus; an item the pointer chose and lit
+// takes it (showing no frame), so that Enter chooses it again.
+//
+// Down and Up go round the window's items (itemsOf), a ring: past the last
+// comes the first. They never land on a button; from a button of the window
+// (the way out, reached with Tab) Down leads to the first item and Up to the
+// last. One item looks lit as the keyboard moves: the item it leaves goes
+// out, and so does any other item lit but the one it reaches, whatever the
+// screen's own lighting relit (a choice made earlier), unless the item
+// shows a setting in force (a chosen level). Under the pointer each screen
+// keeps its own look.
+#include <QList>
 #include <QColor>
 #include <QLabel>
 
@@ -30,6 +41,19 @@ public:
     bool looksLit() const;
     // The dotted frame of the keyboard's current item is drawn.
     bool showsFocusFrame() const { return hasFocus() && keyboardFocus_ && looksLit(); }
+    // Its lit look shows a setting in force (the level chosen), not where
+    // the pointer or the keyboard stands: the keyboard leaves it as it is.
+    void setShowsSetting(bool shows) { showsSetting_ = shows; }
+    bool showsSetting() const { return showsSetting_; }
+    // While clicked() runs: chosen by Enter or Space rather than the pointer.
+    bool chosenByKey() const { return choosing_ == ByKey; }
+    // The items of a window's menu: its menu labels that are Tab stops now,
+    // in Tab order (the screen's reading order).
+    static QList<MenuLabel*> itemsOf(QWidget* window);
+    // Down (forward) or Up from a control of the window that is no item:
+    // the first or the last item takes the focus as by Tab. False where the
+    // window has no items.
+    static bool arrowToItems(QWidget* from, bool forward);
 signals:
     void hovered();
     void clicked();
@@ -57,7 +81,16 @@ private:
     void lightForKeyboard();
     bool isCurrent() const;   // the focus item of its window
     bool mayTakeFocus() const;
+    // Chooses the item: clicked(), with what chose it known meanwhile.
+    void choose(bool byKey);
+    // Back to the look of the menu's items that are out.
+    void putOut();
+    // Every other item of the window that looks lit goes out, but settings.
+    void putOthersOut();
 
+    enum Choosing { NotChoosing, ByPointer, ByKey };
+    Choosing choosing_ = NotChoosing;
+    bool showsSetting_ = false;
     bool keyboardFocus_ = false;
     bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
     bool restore_ = false;        // the look before lighting is kept in before_

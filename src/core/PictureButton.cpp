@@ -2,6 +2,7 @@
 #include "Screen.h"
 #include "Colors.h"
 #include "Holders.h"
+#include "MenuLabel.h"
 #include "PressOrigin.h"
 #include "platform/Services.h"
 
@@ -124,6 +125,14 @@ void PictureButton::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         click();
+        return;
+    }
+    // On a menu the arrows lead back to its items: Down to the first, Up to
+    // the last.
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)
+        && MenuLabel::arrowToItems(this, e->key() == Qt::Key_Down)) {
+        e->accept();
         return;
     }
     QLabel::keyPressEvent(e);

@@ -6,7 +6,8 @@
 // The look stays until the screen resets it (Buttonsoff). Space or Enter with
 // the focus on the button runs the action too; the focus always shows as a
 // ring, also the focus a window hands its first control as it opens, so
-// that what Space would fire is plain to see. The second press of a
+// that what Space would fire is plain to see. On a menu Down and Up lead from
+// the button back to the menu's items. The second press of a
 // double-click counts only on the button that took the first: the first may
 // have put another button under the pointer, and no other control of the
 // program gets it (a text would select a word).

@@ -48,6 +48,7 @@ void Pracchoice::Form_Load() {
         MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(),
                                     pct(13.1, 38.8 + 10.4 * (k - 1), 20.7, 4.4), 9.75);
         levelLabels[k] = l;
+        l->setShowsSetting(true);
         connect(l, &MenuLabel::clicked, this, [this, k] { levelLabel_Click(k); });
     }
     for (int k = 1; k <= 10; ++k) {
@@ -153,8 +154,9 @@ void Pracchoice::levelLabel_Click(int k) {
     S.Level = QString::number(k);
     S.Exnumber = QStringLiteral("0");
     Exlabelsoff();
-    // The level chosen, the exercises come next: the first one is lit for Enter.
-    exLabels[1]->setFocus(Qt::TabFocusReason);
+    // Chosen by key, the exercises come next: the first one is lit for
+    // Enter. A click lights none; the pointer goes to the exercise itself.
+    if (levelLabels[k]->chosenByKey()) exLabels[1]->setFocus(Qt::TabFocusReason);
 }
 
 void Pracchoice::exLabel_MouseMove(int k) {

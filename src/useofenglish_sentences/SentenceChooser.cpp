@@ -87,6 +87,7 @@ void SentenceChooser::Form_Load() {
         MenuLabel* l = addMenuLabel(QStringLiteral("Label%1").arg(k), QString(),
                                     QRect(72, v.levelY[std::size_t(k - 1)], v.levelWidth, 20), 9.75);
         levelLabels[std::size_t(k)] = l;
+        l->setShowsSetting(true);
         connect(l, &MenuLabel::clicked, this, [this, k] { levelLabel_Click(k); });
     }
     for (int k = 1; k <= 10; ++k) {
@@ -130,6 +131,12 @@ void SentenceChooser::Form_Load() {
     }
     Showextitle();
     orderTabsByReading(this);
+    // Enter first fires what the menu shows lit: the exercise just done, or
+    // the chosen level.
+    MenuLabel* current = levelLabels[std::size_t(S.Level.toInt())];
+    for (int k = 1; k <= 10; ++k)
+        if (QString::number(k) == S.Exnumber) current = exLabels[std::size_t(k)];
+    current->setFocus(Qt::OtherFocusReason);
 }
 
 void SentenceChooser::Buttonsoff() {
@@ -176,6 +183,8 @@ void SentenceChooser::levelLabel_Click(int k) {
     // The old exercise stays lit: its label is skipped before Exnumber changes.
     Exlabelsoff();
     S.Exnumber = QStringLiteral("0");
+    // Chosen by key, the exercises come next: the first one is lit for Enter.
+    if (levelLabels[std::size_t(k)]->chosenByKey()) exLabels[1]->setFocus(Qt::TabFocusReason);
 }
 
 void SentenceChooser::exLabel_MouseMove(int k) {

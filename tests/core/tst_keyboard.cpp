@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <algorithm>
@@ -151,7 +152,19 @@ const QMap<QString, Road>& roads() {
              click(child("Examsection", "Label3"));
              return screen("uescexam");
          }},
+        {"level menu after exercise 2", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "lblEx2"},
+                                  {"rcmc", "Quit"}},
+                                 "Pracchoice");
+         }},
         {"sentence chooser", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluesc"}}, "uescchoice"); }},
+        {"sentence chooser after an exercise", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluesc"}, {"uescchoice", "Label2"},
+                                  {"uescchoice", "lblEx1"}, {"uesc", "Quit"}},
+                                 "uescchoice");
+         }},
+        {"word formation chooser",
+         [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluewb"}}, "uewbchoice"); }},
         {"writing types", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}}, "compoption"); }},
         {"topic menu", [] {
              return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}},
@@ -605,53 +618,196 @@ private slots:
         QVERIFY(screenVisible("Practype"));
     }
 
-    // On every menu Down and Up move the lit item as Tab and Shift+Tab do,
-    // and Enter fires the item Down has lit. On the level menu a level
-    // chosen hands the focus to its first exercise.
+    // On every menu Down and Up move the lit item round the menu's items, a
+    // ring: past the last comes the first, before the first the last, never
+    // the way-out button; on that button (reached with Tab) Down lights the
+    // first item and Up the last. Whatever the keys do, one item looks lit:
+    // the one Enter fires (besides the level chosen, which shows a setting),
+    // and Enter fires the item Down has lit. On a level menu a level chosen
+    // by key hands the focus to its first exercise.
     void arrowsStepThroughMenus_data() {
         QTest::addColumn<QString>("road");
-        for (const char* r : {"main menu", "type menu", "level menu", "paper menu", "test list", "section menu",
-                              "sentence chooser", "writing types", "topic menu", "help screen", "writing help",
-                              "samples menu"})
-            QTest::newRow(r) << QString(r);
+        QTest::addColumn<QString>("first");     // the ring's first item
+        QTest::addColumn<QString>("last");      // and its last
+        QTest::addColumn<QString>("wayOut");
+        QTest::addColumn<QString>("chosen");    // a level that stays lit as chosen
+        QTest::addColumn<QString>("exercise");  // a level menu: the screen of its exercises
+        QTest::newRow("main menu") << "main menu" << "lblAboutprog" << "lblTest" << "Image6" << "" << "";
+        QTest::newRow("type menu") << "type menu" << "lblrche" << "lbluewb" << "Quit" << "" << "";
+        QTest::newRow("level menu") << "level menu" << "Label1" << "lblEx10" << "Quit" << "Label1" << "rcmc";
+        QTest::newRow("level menu after exercise 2")
+            << "level menu after exercise 2" << "Label1" << "lblEx10" << "Quit" << "Label1" << "";
+        QTest::newRow("sentence chooser") << "sentence chooser" << "Label1" << "lblEx10" << "Quit" << "Label1"
+                                          << "uesc";
+        QTest::newRow("word formation chooser") << "word formation chooser" << "Label1" << "lblEx10" << "Quit"
+                                                << "Label1" << "uewb";
+        QTest::newRow("paper menu") << "paper menu" << "Label1" << "Label3" << "Quit" << "" << "";
+        QTest::newRow("paper menu after the test list")
+            << "paper menu after the test list" << "Label1" << "Label3" << "Quit" << "" << "";
+        QTest::newRow("test list") << "test list" << "Label1" << "Label10" << "Quit" << "" << "";
+        QTest::newRow("section menu") << "section menu" << "Label1" << "Label4" << "Quit" << "" << "";
+        QTest::newRow("writing types") << "writing types" << "lblleta" << "lblbook" << "Quit" << "" << "";
+        QTest::newRow("writing types after a subject")
+            << "writing types after a subject" << "lblleta" << "lblbook" << "Quit" << "" << "";
+        QTest::newRow("topic menu") << "topic menu" << "Label1" << "Label10" << "Quit" << "" << "";
+        QTest::newRow("help screen") << "help screen" << "Label11" << "Label10" << "Quit" << "" << "";
+        QTest::newRow("writing help") << "writing help" << "Label1" << "Label11" << "Quit" << "" << "";
+        QTest::newRow("samples menu") << "samples menu" << "lblleta" << "lblbook" << "Quit" << "" << "";
     }
     void arrowsStepThroughMenus() {
+        QFETCH(QString, road);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, wayOut);
+        QFETCH(QString, chosen);
+        QFETCH(QString, exercise);
+        Sample sample(road);
+        Screen* s = openActive(road);
+        QVERIFY(s);
+        auto* firstItem = s->findChild<MenuLabel*>(first);
+        auto* lastItem = s->findChild<MenuLabel*>(last);
+        auto* button = s->findChild<PictureButton*>(wayOut);
+        QVERIFY(firstItem && lastItem && button);
+        // The item with the focus is lit and framed, and no other item of the
+        // menu looks lit but the level chosen.
+        auto litAlone = [&]() -> QString {
+            auto* f = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+            if (!f || f->window() != s) return QStringLiteral("the focus is on no item");
+            if (!f->looksLit() || !f->showsFocusFrame()) return f->objectName() + QStringLiteral(" not lit and framed");
+            QStringList others;
+            for (auto* l : s->findChildren<MenuLabel*>())
+                if (l != f && l->isVisible() && l->looksLit() && l->objectName() != chosen) others << l->objectName();
+            return others.isEmpty() ? QString() : f->objectName() + QStringLiteral(" lit with ") + others.join(' ');
+        };
+        auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"; };
+
+        auto* opening = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        QVERIFY2(opening && opening->window() == s, "the menu opens on no item");
+        key(s, Qt::Key_Tab);
+        auto* tabbed = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        key(s, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), opening);
+
+        // Down goes where Tab does, unless that is past the last item.
+        key(s, Qt::Key_Down);
+        auto* next = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        QVERIFY2(next && next != opening && next->window() == s, qPrintable(focused()));
+        if (tabbed) QCOMPARE(next, tabbed);
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        key(s, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), opening);
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        key(s, Qt::Key_Down, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), next);
+
+        // Down goes along the items to the last one, then round to the first.
+        for (int k = 0; k < 30 && QApplication::focusWidget() != lastItem; ++k) {
+            key(s, Qt::Key_Down);
+            QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        }
+        QCOMPARE(QApplication::focusWidget(), lastItem);
+        key(s, Qt::Key_Down);
+        QVERIFY2(QApplication::focusWidget() == firstItem, qPrintable(focused()));
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        key(s, Qt::Key_Up);
+        QVERIFY2(QApplication::focusWidget() == lastItem, qPrintable(focused()));
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+
+        // From the way-out button the arrows lead back to the items.
+        for (int k = 0; k < 40 && QApplication::focusWidget() != button; ++k) key(s, Qt::Key_Tab);
+        QVERIFY(button->showsFocusRing());
+        key(s, Qt::Key_Down);
+        QVERIFY2(QApplication::focusWidget() == firstItem, qPrintable(focused()));
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        for (int k = 0; k < 40 && QApplication::focusWidget() != button; ++k) key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        key(s, Qt::Key_Up);
+        QVERIFY2(QApplication::focusWidget() == lastItem, qPrintable(focused()));
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        QVERIFY(screenVisible(s->objectName()));
+
+        // Enter fires the item Tab and the arrows lit.
+        for (int k = 0; k < 40 && QApplication::focusWidget() != next; ++k) key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+        QSignalSpy fired(next, &MenuLabel::clicked);
+        QSignalSpy other(opening, &MenuLabel::clicked);
+        key(s, Qt::Key_Return);
+        QCOMPARE(fired.count(), 1);
+        QCOMPARE(other.count(), 0);
+        if (!exercise.isEmpty()) {
+            QCOMPARE(S.Level, QString("2"));
+            auto* exercise1 = s->findChild<MenuLabel*>("lblEx1");
+            QCOMPARE(QApplication::focusWidget(), exercise1);
+            chosen = QStringLiteral("Label2");
+            QVERIFY2(litAlone().isEmpty(), qPrintable(litAlone()));
+            key(s, Qt::Key_Return);
+            QVERIFY2(screenVisible(exercise), qPrintable(snapshot()));
+            QCOMPARE(S.Exid, QString("201"));
+        }
+    }
+
+    // A level clicked lights no exercise; the focus is on it, so that Enter,
+    // choosing it by key, hands it on to the first exercise.
+    void levelClickLightsNoExercise_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("level menu") << "level menu";
+        QTest::newRow("sentence chooser") << "sentence chooser";
+        QTest::newRow("word formation chooser") << "word formation chooser";
+    }
+    void levelClickLightsNoExercise() {
         QFETCH(QString, road);
         Sample sample(road);
         Screen* s = openActive(road);
         QVERIFY(s);
-        auto* first = qobject_cast<MenuLabel*>(QApplication::focusWidget());
-        QVERIFY2(first && first->window() == s, "the menu opens on no item");
-        key(s, Qt::Key_Tab);
-        auto* next = qobject_cast<MenuLabel*>(QApplication::focusWidget());
-        QVERIFY2(next && next != first, "Tab leads to no other item");
-        key(s, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), first);
-
-        key(s, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), next);
-        QVERIFY(next->looksLit() && next->showsFocusFrame());
-        key(s, Qt::Key_Up);
-        QCOMPARE(QApplication::focusWidget(), first);
-        QVERIFY(first->looksLit() && first->showsFocusFrame());
-        QVERIFY2(!next->looksLit(), "the item Up left still looks lit");
-        key(s, Qt::Key_Down, Qt::KeypadModifier);
-        QCOMPARE(QApplication::focusWidget(), next);
-
-        QSignalSpy fired(next, &MenuLabel::clicked);
-        QSignalSpy other(first, &MenuLabel::clicked);
+        auto* level = s->findChild<MenuLabel*>("Label2");
+        QVERIFY(level);
+        click(level);
+        QCOMPARE(S.Level, QString("2"));
+        QVERIFY(level->looksLit());
+        QStringList lit;
+        for (int k = 1; k <= 10; ++k)
+            if (s->findChild<MenuLabel*>(QStringLiteral("lblEx%1").arg(k))->looksLit())
+                lit << QStringLiteral("lblEx%1").arg(k);
+        QVERIFY2(lit.isEmpty(), qPrintable(lit.join(' ')));
         key(s, Qt::Key_Return);
-        QCOMPARE(fired.count(), 1);
-        QCOMPARE(other.count(), 0);
-        if (road == QLatin1String("level menu")) {
-            QCOMPARE(S.Level, QString("2"));
-            auto* exercise = childAs<MenuLabel>("Pracchoice", "lblEx1");
-            QCOMPARE(QApplication::focusWidget(), exercise);
-            QVERIFY(exercise->looksLit() && exercise->showsFocusFrame());
-            key(s, Qt::Key_Return);
-            QVERIFY2(screenVisible("rcmc"), qPrintable(snapshot()));
-            QCOMPARE(S.Exid, QString("201"));
-        }
+        auto* exercise1 = s->findChild<MenuLabel*>("lblEx1");
+        QCOMPARE(QApplication::focusWidget(), exercise1);
+        QVERIFY(exercise1->looksLit() && exercise1->showsFocusFrame());
+        QCOMPARE(S.Level, QString("2"));
+    }
+
+    // On a help screen the page reached with Tab scrolls with the arrows,
+    // as any text does; the topics are left alone.
+    void arrowsScrollTheHelpPage_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("help screen") << "help screen";
+        QTest::newRow("writing help") << "writing help";
+    }
+    void arrowsScrollTheHelpPage() {
+        QFETCH(QString, road);
+        Sample sample(road);
+        Screen* s = openActive(road);
+        QVERIFY(s);
+        auto* page = s->findChild<QTextEdit*>("RichTextBox1");
+        QVERIFY(page);
+        QStringList lines;
+        for (int k = 1; k <= 200; ++k) lines << QStringLiteral("Line %1 of a long page").arg(k);
+        page->setPlainText(lines.join('\n'));
+        QCoreApplication::processEvents();
+        QScrollBar* bar = page->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        for (int k = 0; k < 40 && QApplication::focusWidget() != page; ++k) key(s, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page);
+        const int top = bar->value();
+        key(s, Qt::Key_Down);
+        key(s, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QVERIFY(bar->value() > top);
+        const int down = bar->value();
+        key(s, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), page);
+        QVERIFY(bar->value() < down);
     }
 
     // A sample graded, its grade labels do nothing: they are no Tab stops
@@ -708,6 +864,8 @@ private slots:
                                                     << QStringList{"Label1"};
         QTest::newRow("level menu after an exercise") << "level menu after an exercise" << "lblEx1"
                                                       << QStringList{"Label2"};
+        QTest::newRow("sentence chooser after an exercise") << "sentence chooser after an exercise" << "lblEx1"
+                                                            << QStringList{"Label2"};
         QTest::newRow("writing types after a subject") << "writing types after a subject" << "lblnar"
                                                        << QStringList{};
         QTest::newRow("writing types after a subject, by keys") << "writing types after a subject, by keys"
