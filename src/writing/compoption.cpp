@@ -66,6 +66,14 @@ compoption::compoption(bool samples) : samples_(samples) {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &compoption::Quit_MouseUp);
+    // Samples mode lasts as long as the samples menu: it ends when the menu
+    // closes, by its Close or with the road it lay on. Its deletion comes
+    // later, and by then another samples menu may have begun the mode again.
+    if (samples_)
+        connect(this, &Screen::hiddenOrGone, this, [this] {
+            const Screen* open = Screens::find(objectName());
+            if (!open || open == this) S.Samplesmode = false;
+        });
 }
 
 void compoption::Form_Load() {
