@@ -548,6 +548,10 @@ private slots:
                                                        << false;
         QTest::newRow("samples menu open") << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}}
                                            << true;
+        QTest::newRow("samples menu closed and opened again")
+            << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}, {"compoptionsample", "Quit"},
+                      {"infocomp", "Label10"}}
+            << true;
     }
     void samplesModeEndsWithItsMenu() {
         QFETCH(Clicks, steps);
@@ -568,6 +572,32 @@ private slots:
         const QString next = samplesOpen ? QStringLiteral("compsamples") : QStringLiteral("seecomptitle");
         QVERIFY(screenVisible(next));
         QCOMPARE(Screen::frontOrder().constLast()->objectName(), next);
+    }
+
+    // The letter topic chosen goes with the topic list, whatever closes it:
+    // the list opened again shows no topic chosen.
+    void letterTopicsStartAfresh_data() {
+        QTest::addColumn<Clicks>("left");
+        const Clicks writing = {{"Intro", "lblPrac"}, {"Practype", "lblComp"}};
+        const Clicks topic = writing + Clicks{{"compoption", "lblleta"}, {"letatitles", "Label3"}, {"showleta", "Quit"}};
+        QTest::newRow("its own Back") << (topic + Clicks{{"letatitles", "Quit"}});
+        QTest::newRow("Back on the writing types") << (topic + Clicks{{"compoption", "Quit"}, {"Practype", "lblComp"}});
+        QTest::newRow("another type") << (topic + Clicks{{"Practype", "lblrcmc"}, {"Practype", "lblComp"}});
+    }
+    void letterTopicsStartAfresh() {
+        QFETCH(Clicks, left);
+        clickAll(left);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Screens::find("letatitles"));
+        clickAll({{"compoption", "lblleta"}});
+        QStringList looks;
+        for (int k = 1; k <= 10; ++k) {
+            QWidget* l = child("letatitles", QStringLiteral("Label%1").arg(k));
+            QVERIFY(l);
+            looks << l->palette().color(QPalette::WindowText).name() + (l->font().bold() ? " bold" : "");
+        }
+        looks.removeDuplicates();
+        QCOMPARE(looks.size(), 1);
     }
 
     // Whatever another road left in the shared state, a menu opens the next
