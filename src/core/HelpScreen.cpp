@@ -20,6 +20,8 @@
 HelpScreen::HelpScreen() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
     setBackgroundPicture(QStringLiteral("darkpics"), QStringLiteral("imgDarkback"));
+    // A help stays open as long as the screen that asked for it last.
+    setOpenedByLastAsker(true);
 }
 
 void HelpScreen::addPage(const QRect& geom) {

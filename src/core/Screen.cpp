@@ -272,6 +272,18 @@ void Screen::setVisible(bool visible) {
             if (*it && *it != this) by = *it;
         for (int k = 0; by && Screens::find(by->objectName()) != by && k < 64; ++k) by = by->openedBy();
         openedBy_ = by != this ? by : nullptr;
+    } else if (visible && openedByLastAsker_ && openedByKnown_ && !testAttribute(Qt::WA_DontShowOnScreen)) {
+        // Asked for again: the screen whose button or item the student is
+        // using opens it now, unless that one is its own (nothing may open
+        // what opened it).
+        Screen* by = nullptr;
+        for (auto it = acting().rbegin(); !by && it != acting().rend(); ++it)
+            if (*it && *it != this) by = *it;
+        for (int k = 0; by && Screens::find(by->objectName()) != by && k < 64; ++k) by = by->openedBy();
+        bool own = false;
+        Screen* o = by;
+        for (int k = 0; o && !own && k < 64; ++k, o = o->openedBy()) own = o == this;
+        if (by && !own) openedBy_ = by;
     }
     // Every stop shows its focus, the texts and tick boxes that show none
     // of their own too, on every screen alike.

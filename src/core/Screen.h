@@ -115,6 +115,9 @@ public:
     // hands what it opened on to its own opener (see Roads::leave).
     Screen* openedBy() const { return openedBy_; }
     void setOpenedBy(Screen* s) { openedBy_ = s; }
+    // A screen asked for again from another screen (a help) belongs to the
+    // one that asked for it last: it closes when that one is left.
+    void setOpenedByLastAsker(bool last) { openedByLastAsker_ = last; }
 
     // The screen the student is acting on while a button or a menu item of
     // it does its work.
@@ -186,6 +189,7 @@ private:
     QPointer<Screen> opener_;       // the screen whose show opened it
     QPointer<Screen> openedBy_;     // see openedBy()
     bool openedByKnown_ = false;
+    bool openedByLastAsker_ = false;
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

@@ -125,7 +125,7 @@ void uewbx::Showanswers() {
         keyBoxes[k - 1]->setCursorPosition(0);
         keyBoxes[k - 1]->show();
     }
-    Disableanswers();
+    Lockanswers();
     Showerrors();
     Showscore();
 }
@@ -148,8 +148,12 @@ void uewbx::Hideerrors() {
     for (QLabel* l : wrongMarks) l->hide();
 }
 
-void uewbx::Disableanswers() {
-    for (QLineEdit* b : boxes) b->setEnabled(false);
+void uewbx::Disableanswers() { Lockanswers(); }
+
+void uewbx::Lockanswers() {
+    // Closed to input, the words stay as readable as in the other reviews
+    // (a disabled box would grey them out) and can still be selected.
+    for (QLineEdit* b : boxes) b->setReadOnly(true);
 }
 
 QList<QWidget*> uewbx::answerControls() const {

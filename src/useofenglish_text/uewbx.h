@@ -18,6 +18,7 @@ public:
     void Showerrors() override;
     void Hideerrors() override;
     void Disableanswers() override;
+    void Lockanswers();
     void Setbuttonsintest() override { hideCheck(); }
     void Docheck() override;
 

@@ -66,6 +66,11 @@ compoption::compoption(bool samples) : samples_(samples) {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &compoption::Quit_MouseUp);
+    // Samples mode lasts as long as the samples menu: it ends when the menu
+    // closes, by its Close or with the road it lay on. Once, as it closes:
+    // by its deletion another samples menu may have begun the mode again.
+    if (samples_)
+        connect(this, &Screen::hiddenOrGone, this, [] { S.Samplesmode = false; }, Qt::SingleShotConnection);
 }
 
 void compoption::Form_Load() {

@@ -59,6 +59,10 @@ letatitles::letatitles() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &letatitles::Quit_MouseUp);
+    // The topic chosen goes with the list, whatever closes it (its Back or
+    // the road it lay on): a list opened later shows none chosen. Once, as
+    // it closes: by its deletion a test may have set Level anew.
+    connect(this, &Screen::hiddenOrGone, this, [] { S.Level.clear(); }, Qt::SingleShotConnection);
 }
 
 void letatitles::Form_Load() {

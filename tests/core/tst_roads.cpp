@@ -459,6 +459,18 @@ private slots:
             << QStringList{"Intro", "info"};
         QTest::newRow("help from an exercise, Exit")
             << (exercise + Clicks{{"rcmc", "Help"}, {"rcmc", "Quit"}}) << QStringList{"Pracchoice", "Practype"};
+        // A help asked for again from another screen belongs to that one now.
+        QTest::newRow("help asked for again from the main menu, exercise Exit")
+            << (exercise + Clicks{{"rcmc", "Help"}, {"Introback", "Label3"}, {"Intro", "lblAbout"}, {"rcmc", "Quit"}})
+            << QStringList{"Intro", "Pracchoice", "Practype", "info"};
+        QTest::newRow("writing help asked for again from a task, subjects Back")
+            << (article + Clicks{{"seecomptitle", "Help"}, {"compoption", "lblleta"}, {"letatitles", "Label1"},
+                                 {"showleta", "Help"}, {"seecomptitle", "Quit"}})
+            << QStringList{"Practype", "compoption", "infocomp", "letatitles", "showleta"};
+        QTest::newRow("writing help asked for again from a task, task Close")
+            << (article + Clicks{{"seecomptitle", "Help"}, {"compoption", "lblleta"}, {"letatitles", "Label1"},
+                                 {"showleta", "Help"}, {"showleta", "Quit"}})
+            << QStringList{"Practype", "compoption", "letatitles", "seecomptitle"};
         QTest::newRow("help from an exercise handed over to the writing help, Exit")
             << (exercise + Clicks{{"rcmc", "Help"}, {"info", "Label5"}} + samples + Clicks{{"rcmc", "Quit"}})
             << QStringList{"Pracchoice", "Practype"};
@@ -504,6 +516,88 @@ private slots:
         // Nothing closed stays registered out of sight.
         for (const QString& name : {"showleta", "infocomp", "compoptionsample", "compsamples", "info", "Error"})
             if (!open.contains(name)) QVERIFY2(!Screens::find(name), qPrintable(name));
+    }
+
+    // Samples mode lasts as long as the samples menu: once that has closed,
+    // by its own Close or with the road it lay on, the practice writing menu
+    // is the practice one again (its own headings; Narrative opens the
+    // subjects). While the samples menu is open, a writing menu opened
+    // meanwhile takes the samples headings and leads to the samples.
+    void samplesModeEndsWithItsMenu_data() {
+        QTest::addColumn<Clicks>("steps");
+        QTest::addColumn<bool>("samplesOpen");
+
+        const Clicks samples = {{"infocomp", "Label10"}, {"compoptionsample", "lblnar"}};
+        const Clicks subjects = Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                       {"seecomptitle", "Help"}} + samples;
+        const Clicks generalHelp = Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}} + samples;
+        const Clicks exercise = {{"Intro", "lblPrac"}, {"Practype", "lblrcmc"}, {"Pracchoice", "lblEx1"}};
+        QTest::newRow("main menu, type menu again, Back")
+            << (subjects + Clicks{{"Introback", "Label3"}, {"Intro", "lblPrac"}, {"Practype", "Quit"}}) << false;
+        QTest::newRow("Back on the writing types") << (subjects + Clicks{{"compoption", "Quit"}}) << false;
+        QTest::newRow("another exercise type") << (subjects + Clicks{{"Practype", "lblrcmc"}}) << false;
+        QTest::newRow("writing help closed") << (subjects + Clicks{{"infocomp", "Quit"}}) << false;
+        QTest::newRow("subjects Back") << (subjects + Clicks{{"seecomptitle", "Quit"}}) << false;
+        QTest::newRow("writing help hands back to the general help")
+            << (generalHelp + Clicks{{"infocomp", "Label11"}}) << false;
+        QTest::newRow("exercise help handed over, exercise Exit")
+            << (exercise + Clicks{{"rcmc", "Help"}, {"info", "Label5"}} + samples + Clicks{{"rcmc", "Quit"}})
+            << false;
+        QTest::newRow("samples and their menu closed") << (subjects + Clicks{{"compsamples", "Quit"},
+                                                                             {"compoptionsample", "Quit"}})
+                                                       << false;
+        QTest::newRow("samples menu open") << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}}
+                                           << true;
+        QTest::newRow("samples menu closed and opened again")
+            << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}, {"compoptionsample", "Quit"},
+                      {"infocomp", "Label10"}}
+            << true;
+    }
+    void samplesModeEndsWithItsMenu() {
+        QFETCH(Clicks, steps);
+        QFETCH(bool, samplesOpen);
+        clickAll(steps);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(screenVisible("compoptionsample"), samplesOpen);
+        QCOMPARE(S.Samplesmode, samplesOpen);
+
+        // Practice exercises, Writing, Narrative.
+        if (!screenVisible("Practype")) clickAll({{"Intro", "lblPrac"}});
+        clickAll({{"Practype", "lblComp"}});
+        QVERIFY(screenVisible("compoption"));
+        QCOMPARE(text("compoption", "lblHead2") == QLatin1String("SAMPLES"), samplesOpen);
+        if (!samplesOpen) QCOMPARE(headings("compoption").join('/').toUpper(), QStringLiteral("PRACTICE EXERCISES/WRITING"));
+        clickAll({{"compoption", "lblnar"}});
+        QCOMPARE(screenVisible("compsamples"), samplesOpen);
+        const QString next = samplesOpen ? QStringLiteral("compsamples") : QStringLiteral("seecomptitle");
+        QVERIFY(screenVisible(next));
+        QCOMPARE(Screen::frontOrder().constLast()->objectName(), next);
+    }
+
+    // The letter topic chosen goes with the topic list, whatever closes it:
+    // the list opened again shows no topic chosen.
+    void letterTopicsStartAfresh_data() {
+        QTest::addColumn<Clicks>("left");
+        const Clicks writing = {{"Intro", "lblPrac"}, {"Practype", "lblComp"}};
+        const Clicks topic = writing + Clicks{{"compoption", "lblleta"}, {"letatitles", "Label3"}, {"showleta", "Quit"}};
+        QTest::newRow("its own Back") << (topic + Clicks{{"letatitles", "Quit"}});
+        QTest::newRow("Back on the writing types") << (topic + Clicks{{"compoption", "Quit"}, {"Practype", "lblComp"}});
+        QTest::newRow("another type") << (topic + Clicks{{"Practype", "lblrcmc"}, {"Practype", "lblComp"}});
+    }
+    void letterTopicsStartAfresh() {
+        QFETCH(Clicks, left);
+        clickAll(left);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Screens::find("letatitles"));
+        clickAll({{"compoption", "lblleta"}});
+        QStringList looks;
+        for (int k = 1; k <= 10; ++k) {
+            QWidget* l = child("letatitles", QStringLiteral("Label%1").arg(k));
+            QVERIFY(l);
+            looks << l->palette().color(QPalette::WindowText).name() + (l->font().bold() ? " bold" : "");
+        }
+        looks.removeDuplicates();
+        QCOMPARE(looks.size(), 1);
     }
 
     // Whatever another road left in the shared state, a menu opens the next

@@ -33,6 +33,14 @@ QString boxText(const QString& screen, const QString& box) {
     return QStringLiteral("(no box %1)").arg(box);
 }
 
+// The window on top of those on the desktop (not minimised), or 0.
+WId frontWindow() {
+    const QList<WId> s = stacking();
+    for (auto it = s.crbegin(); it != s.crend(); ++it)
+        if (mappedNormal(*it)) return *it;
+    return 0;
+}
+
 const Road practiceLetter = {{"Intro", "lblPrac"},
                                                        {"Practype", "lblComp"},
                                                        {"compoption", "lblleta"},
@@ -288,6 +296,65 @@ private slots:
         QVERIFY2(activeWindow() == editor && above(question, editor),
                  qPrintable(QStringLiteral("a while after the %1: %2").arg(act, describeStacking())));
         shoot("editors-question-back-" + act);
+    }
+
+    // The samples opened from a writing help, left by their Exit, then the
+    // samples menu and the help by their Close: each time the screen now in front is the active
+    // window, so that keys reach it with no click first. On the long road a
+    // letter editor holds unsaved text, another topic's "Write the
+    // composition now" was refused, and the help comes from that topic's
+    // task screen.
+    void screenInFrontActiveAfterExitAndClose_data() {
+        QTest::addColumn<bool>("refusedTopic");
+        QTest::newRow("unsaved letter, refused topic, its task's help") << true;
+        QTest::newRow("a subject browser's help") << false;
+    }
+    void screenInFrontActiveAfterExitAndClose() {
+        QFETCH(bool, refusedTopic);
+        QString helpFrom;
+        if (refusedTopic) {
+            QVERIFY(follow(practiceLetter));
+            QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+            type(QStringLiteral("Dear Sir"));
+            auto* answer = childAs<QPlainTextEdit>("writetheleta", "Text2");
+            QVERIFY(waitUntil([&] { return answer->toPlainText() == QLatin1String("Dear Sir"); }));
+            const WId editor = screenWindow("writetheleta");
+            minimise(editor);
+            QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
+            QVERIFY(follow({{"letatitles", "Label2"}, {"showleta", "imgWritenow"}}));
+            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
+                     qPrintable(QStringLiteral("the editor did not come back: %1").arg(describeStacking())));
+            // The editor covers the task screen: the student puts it away.
+            minimise(editor);
+            QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
+            helpFrom = QStringLiteral("showleta");
+        } else {
+            QVERIFY(follow({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"}}));
+            helpFrom = QStringLiteral("seecomptitle");
+        }
+        QVERIFY(follow({{helpFrom, "Help"}, {"infocomp", "Label10"}, {"compoptionsample", "lblnar"}}));
+        QVERIFY(waitUntil([] { return screenOnDesktop("compsamples"); }));
+
+        const auto inFrontAndActive = [](const QString& name) {
+            const WId w = screenWindow(name);
+            return w && frontWindow() == w && activeWindow() == w;
+        };
+        QVERIFY(clickControl("compsamples", "Quit"));
+        QVERIFY2(waitUntil([&] { return !Screens::find("compsamples") && inFrontAndActive("compoptionsample"); }),
+                 qPrintable(QStringLiteral("after Exit on the samples: %1").arg(describeStacking())));
+        shoot("editors-samples-exit");
+        QVERIFY(clickControl("compoptionsample", "Quit"));
+        QVERIFY2(waitUntil([&] { return !Screens::find("compoptionsample") && inFrontAndActive("infocomp"); }),
+                 qPrintable(QStringLiteral("after Close on the samples menu: %1").arg(describeStacking())));
+        QVERIFY(clickControl("infocomp", "Quit"));
+        QVERIFY2(waitUntil([&] { return !Screens::find("infocomp") && inFrontAndActive(helpFrom); }),
+                 qPrintable(QStringLiteral("after Close on the writing help: %1").arg(describeStacking())));
+        shoot("editors-help-close");
+        // And it stays so: nothing hands the focus on afterwards.
+        QVERIFY(settle());
+        QTest::qWait(300);
+        QVERIFY(settle());
+        QVERIFY2(inFrontAndActive(helpFrom), qPrintable(describeStacking()));
     }
 };
 

@@ -239,7 +239,7 @@ void tst_exercisekeys::firstFocusAndEnter_data() {
         {3, 2, "uecb", "Text1", Enter::Stays, "Text1", Enter::Stays},
         {3, 3, "uescexam", "Text1", Enter::NextItem, "Image2", Enter::NextItem},
         {3, 4, "ueec", "Text1", Enter::Stays, "Text1", Enter::Stays},
-        {3, 5, "uewbx", "Text1", Enter::NextBox, "RichTextBox1", Enter::Stays},
+        {3, 5, "uewbx", "Text1", Enter::NextBox, "Text1", Enter::NextBox},
     };
     for (const auto& t : sections) {
         QTest::addRow("test %s", t.screen)

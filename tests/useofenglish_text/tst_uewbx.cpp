@@ -1,8 +1,12 @@
 // Word formation in a text, a test section only: the visits of a test, the
 // review after scoring, and the loads that fail.
+#include "LookSupport.h"
 #include "UeFixture.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <cmath>
 
 using namespace uefixture;
 
@@ -22,6 +26,34 @@ Fields itemRecord(const QString& id, const QString& stem) {
 void typeAt(int k, const QString& s) {
     box(k)->clear();
     typeInto(box(k), s);
+}
+
+double luminance(QColor c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// A box as it is drawn: the commonest colour inside its frame is the
+// background, the one that stands out most from it the text.
+struct Drawn {
+    double background = 0;   // relative luminance
+    double contrast = 0;     // text against background, 1 to 21
+};
+Drawn drawn(QLineEdit* b) {
+    const QImage img = b->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x) ++counts[img.pixel(x, y)];
+    QRgb back = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(back)) back = it.key();
+    const double lb = luminance(QColor(back));
+    double lt = lb;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        if (qAbs(l - lb) > qAbs(lt - lb)) lt = l;
+    }
+    return {lb, (qMax(lb, lt) + 0.05) / (qMin(lb, lt) + 0.05)};
 }
 }   // namespace
 
@@ -75,14 +107,26 @@ private slots:
         QCOMPARE(S.Scoreuewb, 1);
         QVERIFY(!S.Markuewb[1]);
 
-        // Review: greyed words, keys in lower case, marks of the last exit, the stored score.
+        // Review: the words closed to input, keys in lower case, marks of the
+        // last exit, the stored score.
         S.Testscored = true;
         enterTestAt(10, data.path(), 1);
         open(scr);
         QCOMPARE(text(scr, "lblScore"), QStringLiteral("Score: 1 out of 10"));
         QCOMPARE(text(scr, "Text20"), QStringLiteral("beneficial"));
         QCOMPARE(text(scr, "Text11"), QStringLiteral("creativity"));
-        QVERIFY(!box(1)->isEnabled() && !box(10)->isEnabled());
+        shoot(Screens::find(scr), "uewbx-review");
+        for (int k : {1, 10}) {
+            const QString before = box(k)->text();
+            typeInto(box(k), "x");
+            QTest::keyClick(box(k), Qt::Key_Backspace);
+            QCOMPARE(box(k)->text(), before);
+            // As readable as the other reviews: dark on white.
+            const Drawn look = drawn(box(k));
+            QVERIFY2(look.background > 0.9 && look.contrast > 10,
+                     qPrintable(QStringLiteral("box %1: background %2, contrast %3")
+                                    .arg(k).arg(look.background).arg(look.contrast)));
+        }
         QCOMPARE(visibleOf(scr, "Image", 1, 10), QStringLiteral("1 2 3 4 5 6 7 8 9"));
         click(child(scr, "Quit"));
         QCOMPARE(S.Scoreuewb, 1);
