@@ -1,13 +1,21 @@
 #pragma once
 #include "SoundPlayer.h"
 
-class QSoundEffect;
+class QThread;
+class SoundOutput;
 
-// Plays ".wav" files through QSoundEffect. A new sound stops the one before;
-// a missing or broken file plays nothing and reports nothing.
+// Plays ".wav" files. A new sound stops the one before; a missing or broken
+// file plays nothing and reports nothing; with no sound device all is silent.
+//
+// The file is read and checked here, in the caller's thread, and only a
+// sound that parsed goes on, as samples in memory, to a thread of the
+// player's own that drives the sound system. The sound system waits on its
+// server when a stream opens (and Qt's own sound effects wait on their loader
+// thread when one is let go): all of that waits there, and the caller never
+// waits on that thread, only hands it the latest request.
 class QtWavePlayer : public SoundPlayer {
 public:
-    QtWavePlayer() = default;
+    QtWavePlayer();
     ~QtWavePlayer() override;
     QtWavePlayer(const QtWavePlayer&) = delete;
     QtWavePlayer& operator=(const QtWavePlayer&) = delete;
@@ -15,6 +23,10 @@ public:
     void play(const QString& path) override;
     void close() override;
 
+    // The thread that drives the sound system (tests hold it busy).
+    QThread* soundThread() const { return thread_; }
+
 private:
-    QSoundEffect* effect_ = nullptr;
+    QThread* thread_;
+    SoundOutput* output_;   // lives in thread_, deleted there when it ends
 };
