@@ -14,6 +14,13 @@
 #include <memory>
 
 // The sound thread's side: one sound at a time, from memory.
+//
+// Qt's sound sink runs the thread's events inside its own destructor, so a
+// sink is never a child of this object and is never deleted inside one of
+// this object's own calls but by deleteLater(): whatever its destructor
+// delivers finds this object whole. Once closed, nothing starts again and
+// nothing more is left for later, so that the thread ends with nothing
+// undeleted.
 class SoundOutput : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +34,21 @@ public:
             QMetaObject::invokeMethod(this, &SoundOutput::takeRequest, Qt::QueuedConnection);
     }
 
+    // In the sound thread, as the last request: lets the sound go and ends the thread.
+    void shutDown() {
+        closing_ = true;
+        if (QAudioSink* sink = sink_) {
+            sink_ = nullptr;
+            sink->disconnect(this);
+            delete sink;
+        }
+        thread()->quit();
+    }
+
 private:
     void takeRequest() {
         wakePosted_.store(false);
+        if (closing_) return;
         std::unique_ptr<WaveSound> next(pending_.exchange(nullptr));
         if (!next) return;
         stop();
@@ -48,24 +67,28 @@ private:
         case WaveSound::Sample::Int32: format.setSampleFormat(QAudioFormat::Int32); break;
         case WaveSound::Sample::Float: format.setSampleFormat(QAudioFormat::Float); break;
         }
-        sink_ = new QAudioSink(device, format, this);
-        auto* source = new QBuffer(sink_);
+        auto* sink = new QAudioSink(device, format);
+        auto* source = new QBuffer(sink);
         source->setData(sound.frames);
         source->open(QIODevice::ReadOnly);
-        QAudioSink* sink = sink_;
+        sink_ = sink;
+        const quint64 which = ++sounds_;
         const qint64 bytesPerSecond = qint64(sound.sampleRate) * sound.bytesPerFrame();
-        connect(sink, &QAudioSink::stateChanged, this, [this, sink, bytesPerSecond](QAudio::State state) {
-            if (sink != sink_) return;
+        connect(sink, &QAudioSink::stateChanged, this, [this, sink, which, bytesPerSecond](QAudio::State state) {
             if (state == QAudio::IdleState) {
                 // All handed over. What the sound system still holds plays
                 // out before the stream is given back; stopping at once
                 // would cut the sound's end.
                 const qint64 heldMs = sink->bufferSize() * 1000 / bytesPerSecond;
-                QTimer::singleShot(heldMs + 250, sink, [this, sink] {
-                    if (sink == sink_) stop();
+                QTimer::singleShot(heldMs + 250, this, [this, which] {
+                    if (which == sounds_) stop();
                 });
             } else if (state == QAudio::StoppedState) {
-                stop();   // the device went away or refused the format
+                // The device went away or refused the format; later, as
+                // the sink may be inside its own start().
+                QMetaObject::invokeMethod(this, [this, which] {
+                    if (which == sounds_) stop();
+                }, Qt::QueuedConnection);
             }
         });
         sink->start(source);
@@ -75,12 +98,15 @@ private:
         if (!sink_) return;
         QAudioSink* sink = sink_;
         sink_ = nullptr;
+        ++sounds_;
         sink->disconnect(this);
         sink->stop();
-        sink->deleteLater();   // it may be inside one of its own signals
+        sink->deleteLater();
     }
 
     QAudioSink* sink_ = nullptr;
+    quint64 sounds_ = 0;   // counts starts and stops: what a late signal belongs to
+    bool closing_ = false;
     std::atomic<WaveSound*> pending_{nullptr};
     std::atomic<bool> wakePosted_{false};
 };
@@ -95,7 +121,7 @@ QtWavePlayer::QtWavePlayer() : thread_(new QThread), output_(new SoundOutput) {
 
 QtWavePlayer::~QtWavePlayer() {
     output_->request({});   // nothing that was asked for starts now
-    thread_->quit();
+    QMetaObject::invokeMethod(output_, &SoundOutput::shutDown, Qt::QueuedConnection);
     // The sound thread lets its stream go and ends at once, unless the sound
     // system itself is stuck. Only then is it left to end on its own (the
     // thread cannot be destroyed while it runs): the program goes on.
