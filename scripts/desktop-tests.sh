@@ -12,6 +12,8 @@
 # (exit 0); under CI (CI=true) the same is a failure, so that a green CI run
 # always ran the desktop group.
 # Usage: scripts/desktop-tests.sh [extra ctest arguments]
+# The tests of build/, or of the build folder named in BUILD_DIR (a
+# sanitized build: see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +30,8 @@ skip() {
 for tool in Xvfb openbox xdotool xprop xwininfo wmctrl dbus-run-session; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh test installs it)"
 done
-[ -d build ] || { echo "No build folder: run scripts/build.sh first" >&2; exit 1; }
+build_dir="${BUILD_DIR:-build}"
+[ -d "$build_dir" ] || { echo "No build folder $build_dir: run scripts/build.sh first" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -79,5 +82,5 @@ done
 [ -n "$ready" ] || { cat "$work/openbox.log" >&2; echo "openbox did not take the display" >&2; exit 1; }
 
 echo "Desktop tests on display $DISPLAY under openbox"
-cd build
+cd "$build_dir"
 QT_QPA_PLATFORM=xcb dbus-run-session -- ctest --output-on-failure -L desktop "$@"

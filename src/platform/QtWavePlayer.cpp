@@ -15,12 +15,12 @@
 
 // The sound thread's side: one sound at a time, from memory.
 //
-// Qt's sound sink runs the thread's events inside its own destructor, so a
-// sink is never a child of this object and is never deleted inside one of
-// this object's own calls but by deleteLater(): whatever its destructor
-// delivers finds this object whole. Once closed, nothing starts again and
-// nothing more is left for later, so that the thread ends with nothing
-// undeleted.
+// Qt's sound sink runs the thread's events inside its own destructor. So a
+// sink is never a child of this object (whose own destruction would run
+// them on half an object), and a stopped sink goes by deleteLater(), not
+// inside one of this object's calls. Only the shut-down deletes the last
+// sink at once, after it has made every later call do nothing: the thread
+// then ends with nothing started and nothing left undeleted.
 class SoundOutput : public QObject {
     Q_OBJECT
 public:

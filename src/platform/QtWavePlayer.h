@@ -9,10 +9,11 @@ class SoundOutput;
 //
 // The file is read and checked here, in the caller's thread, and only a
 // sound that parsed goes on, as samples in memory, to a thread of the
-// player's own that drives the sound system. The sound system waits on its
-// server when a stream opens (and Qt's own sound effects wait on their loader
-// thread when one is let go): all of that waits there, and the caller never
-// waits on that thread, only hands it the latest request.
+// player's own that drives the sound system. Opening a stream waits on the
+// sound server with no bound, and a sink runs events in its destructor: all
+// of that happens there. The caller only hands that thread the latest
+// request and never waits on it; only the player's destructor does, for a
+// few seconds at most.
 class QtWavePlayer : public SoundPlayer {
 public:
     QtWavePlayer();
