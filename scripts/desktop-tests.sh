@@ -2,12 +2,18 @@
 # Runs the desktop test group (ctest label "desktop") on a virtual X display
 # of its own under the openbox window manager: stacking, minimising,
 # maximising, placement and focus as a real window manager handles them.
+# The programs run inside a session bus of their own (dbus-run-session), as
+# on a desktop: with none, Qt's accessibility bridge asks libdbus for one at
+# the first window, and libdbus forks the program (threads and all) to start
+# a bus for the display, then waits on a read from that child.
 # Picks a free display number from :90 upward, so that runs side by side
 # never share one, and always stops the X server and the window manager.
 # Where a tool is missing or no X server can be started, says so and skips
 # (exit 0); under CI (CI=true) the same is a failure, so that a green CI run
 # always ran the desktop group.
 # Usage: scripts/desktop-tests.sh [extra ctest arguments]
+# The tests of build/, or of the build folder named in BUILD_DIR (a
+# sanitized build: see the README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,10 +27,11 @@ skip() {
   echo "Desktop tests skipped: $*"
   exit 0
 }
-for tool in Xvfb openbox xdotool xprop xwininfo wmctrl; do
+for tool in Xvfb openbox xdotool xprop xwininfo wmctrl dbus-run-session; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/setup.sh test installs it)"
 done
-[ -d build ] || { echo "No build folder: run scripts/build.sh first" >&2; exit 1; }
+build_dir="${BUILD_DIR:-build}"
+[ -d "$build_dir" ] || { echo "No build folder $build_dir: run scripts/build.sh first" >&2; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -75,5 +82,5 @@ done
 [ -n "$ready" ] || { cat "$work/openbox.log" >&2; echo "openbox did not take the display" >&2; exit 1; }
 
 echo "Desktop tests on display $DISPLAY under openbox"
-cd build
-QT_QPA_PLATFORM=xcb ctest --output-on-failure -L desktop "$@"
+cd "$build_dir"
+QT_QPA_PLATFORM=xcb dbus-run-session -- ctest --output-on-failure -L desktop "$@"

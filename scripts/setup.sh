@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and run the trainer;
 # with "test", also what the tests and the fuzzers need (a virtual display,
-# a window manager and the tools that drive it for the desktop tests, clang
+# a window manager, the tools that drive it and a session bus for the desktop tests, clang
 # and its fuzzing runtime); with "slow", what scripts/slow-tests.sh needs to
 # run the tests on a tenth of a CPU.
 set -euo pipefail
@@ -11,7 +11,7 @@ if [ "${1:-}" = "slow" ]; then
   pkgs+=(cpulimit python3)
 fi
 if [ "${1:-}" = "test" ]; then
-  pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl clang libclang-rt-14-dev)
+  pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl dbus-daemon clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,26 +1,138 @@
 #include "QtWavePlayer.h"
+#include "WaveFile.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
 
-QtWavePlayer::~QtWavePlayer() { close(); }
+#include <atomic>
+#include <memory>
 
-void QtWavePlayer::close() {
-    if (!effect_) return;
-    effect_->stop();
-    // Later, not now: the effect may be inside one of its own signals.
-    effect_->deleteLater();
-    effect_ = nullptr;
+// The sound thread's side: one sound at a time, from memory.
+//
+// Qt's sound sink runs the thread's events inside its own destructor. So a
+// sink is never a child of this object (whose own destruction would run
+// them on half an object), and a stopped sink goes by deleteLater(), not
+// inside one of this object's calls. Only the shut-down deletes the last
+// sink at once, after it has made every later call do nothing: the thread
+// then ends with nothing started and nothing left undeleted.
+class SoundOutput : public QObject {
+    Q_OBJECT
+public:
+    ~SoundOutput() override { delete pending_.exchange(nullptr); }
+
+    // Any thread: the latest request replaces one not yet taken (an invalid
+    // sound only stops), and the thread is woken once for however many.
+    void request(WaveSound sound) {
+        delete pending_.exchange(new WaveSound(std::move(sound)));
+        if (!wakePosted_.exchange(true))
+            QMetaObject::invokeMethod(this, &SoundOutput::takeRequest, Qt::QueuedConnection);
+    }
+
+    // In the sound thread, as the last request: lets the sound go and ends the thread.
+    void shutDown() {
+        closing_ = true;
+        if (QAudioSink* sink = sink_) {
+            sink_ = nullptr;
+            sink->disconnect(this);
+            delete sink;
+        }
+        thread()->quit();
+    }
+
+private:
+    void takeRequest() {
+        wakePosted_.store(false);
+        if (closing_) return;
+        std::unique_ptr<WaveSound> next(pending_.exchange(nullptr));
+        if (!next) return;
+        stop();
+        if (next->isValid()) start(std::move(*next));
+    }
+
+    void start(WaveSound sound) {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return;   // no sound device: silence
+        QAudioFormat format;
+        format.setSampleRate(sound.sampleRate);
+        format.setChannelCount(sound.channels);
+        switch (sound.sample) {
+        case WaveSound::Sample::UInt8: format.setSampleFormat(QAudioFormat::UInt8); break;
+        case WaveSound::Sample::Int16: format.setSampleFormat(QAudioFormat::Int16); break;
+        case WaveSound::Sample::Int32: format.setSampleFormat(QAudioFormat::Int32); break;
+        case WaveSound::Sample::Float: format.setSampleFormat(QAudioFormat::Float); break;
+        }
+        auto* sink = new QAudioSink(device, format);
+        auto* source = new QBuffer(sink);
+        source->setData(sound.frames);
+        source->open(QIODevice::ReadOnly);
+        sink_ = sink;
+        const quint64 which = ++sounds_;
+        const qint64 bytesPerSecond = qint64(sound.sampleRate) * sound.bytesPerFrame();
+        connect(sink, &QAudioSink::stateChanged, this, [this, sink, which, bytesPerSecond](QAudio::State state) {
+            if (state == QAudio::IdleState) {
+                // All handed over. What the sound system still holds plays
+                // out before the stream is given back; stopping at once
+                // would cut the sound's end.
+                const qint64 heldMs = sink->bufferSize() * 1000 / bytesPerSecond;
+                QTimer::singleShot(heldMs + 250, this, [this, which] {
+                    if (which == sounds_) stop();
+                });
+            } else if (state == QAudio::StoppedState) {
+                // The device went away or refused the format; later, as
+                // the sink may be inside its own start().
+                QMetaObject::invokeMethod(this, [this, which] {
+                    if (which == sounds_) stop();
+                }, Qt::QueuedConnection);
+            }
+        });
+        sink->start(source);
+    }
+
+    void stop() {
+        if (!sink_) return;
+        QAudioSink* sink = sink_;
+        sink_ = nullptr;
+        ++sounds_;
+        sink->disconnect(this);
+        sink->stop();
+        sink->deleteLater();
+    }
+
+    QAudioSink* sink_ = nullptr;
+    quint64 sounds_ = 0;   // counts starts and stops: what a late signal belongs to
+    bool closing_ = false;
+    std::atomic<WaveSound*> pending_{nullptr};
+    std::atomic<bool> wakePosted_{false};
+};
+
+QtWavePlayer::QtWavePlayer() : thread_(new QThread), output_(new SoundOutput) {
+    thread_->setObjectName(QStringLiteral("sound"));
+    output_->moveToThread(thread_);
+    // Deleted in the sound thread as it ends, with whatever plays.
+    QObject::connect(thread_, &QThread::finished, output_, &QObject::deleteLater);
+    thread_->start();
+}
+
+QtWavePlayer::~QtWavePlayer() {
+    output_->request({});   // nothing that was asked for starts now
+    QMetaObject::invokeMethod(output_, &SoundOutput::shutDown, Qt::QueuedConnection);
+    // The sound thread lets its stream go and ends at once, unless the sound
+    // system itself is stuck. Only then is it left to end on its own (the
+    // thread cannot be destroyed while it runs): the program goes on.
+    if (thread_->wait(QDeadlineTimer(5000))) delete thread_;
 }
 
 void QtWavePlayer::play(const QString& path) {
-    close();
-    const QFileInfo info(path);
-    if (!info.isFile()) return;
-    effect_ = new QSoundEffect;
-    effect_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    effect_->setVolume(1.0);
-    // It starts once the file has loaded; a file it cannot read stays silent.
-    effect_->play();
+    // A file that cannot be read or is no wave file still stops the sound before.
+    output_->request(WaveFile::read(path));
 }
+
+void QtWavePlayer::close() { output_->request({}); }
+
+#include "QtWavePlayer.moc"

@@ -2,6 +2,7 @@
 #include "platform/QtMinuteTick.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtWavePlayer.h"
+#include "platform/WaveFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -9,6 +10,12 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QtEndian>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -31,6 +38,29 @@ QByteArray silentWave() {
     u32(samples);
     w.append(QByteArray(int(samples), char(0x80)));
     return w;
+}
+
+// A wave file with the given format fields, any chunks before the data, and
+// the samples; the sizes in its headers are those of what it holds.
+QByteArray wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& samples,
+                const QByteArray& before = {}) {
+    QByteArray w("RIFF");
+    auto u32 = [&w](quint32 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&w](quint16 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(quint32(4 + 24 + before.size() + 8 + samples.size()));
+    w.append("WAVEfmt ");
+    const quint16 align = quint16(channels * bits / 8);
+    u32(16); u16(tag); u16(channels); u32(rate); u32(rate * align); u16(align); u16(bits);
+    w.append(before);
+    w.append("data");
+    u32(quint32(samples.size()));
+    w.append(samples);
+    return w;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -93,20 +123,161 @@ private slots:
         QCOMPARE(pdfPages(dir.path() + "out.pdf"), 1);
     }
 
-    // Missing, broken and good files: nothing raised, nothing hangs.
-    void wavePlayer() {
+    // Which bytes are a sound, and which samples it plays.
+    void waveFiles_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("rate");       // 0: no sound at all
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("sample");     // WaveSound::Sample
+        QTest::addColumn<QByteArray>("frames");
+        const auto u8 = int(WaveSound::Sample::UInt8), s16 = int(WaveSound::Sample::Int16),
+                   s32 = int(WaveSound::Sample::Int32), f32 = int(WaveSound::Sample::Float);
+        QByteArray samples;
+        for (int k = 0; k < 64; ++k) samples.append(char(k * 7));
+        const QByteArray stereo16 = wave(1, 2, 22050, 16, samples);
+        const QByteArray none;
+
+        QTest::newRow("8-bit mono") << silentWave() << 8000 << 1 << u8 << QByteArray(800, char(0x80));
+        QTest::newRow("16-bit stereo") << stereo16 << 22050 << 2 << s16 << samples;
+        QTest::newRow("32-bit") << wave(1, 1, 44100, 32, samples) << 44100 << 1 << s32 << samples;
+        QTest::newRow("float") << wave(3, 2, 48000, 32, samples) << 48000 << 2 << f32 << samples;
+        // Chunks the player has no use for are stepped over, an odd one with its pad byte.
+        QTest::newRow("other chunks first")
+            << wave(1, 1, 22050, 16, samples, QByteArray("LIST\4\0\0\0abcdfact\3\0\0\0xyz\0", 24))
+            << 22050 << 1 << s16 << samples;
+        // A data part cut short plays the whole frames it still holds.
+        QTest::newRow("cut in the data") << stereo16.left(44 + 30) << 22050 << 2 << s16 << samples.left(28);
+        QByteArray overstated = stereo16;
+        overstated.replace(40, 4, "\xff\xff\xff\xff");
+        QTest::newRow("data size past the end") << overstated << 22050 << 2 << s16 << samples;
+
+        QTest::newRow("less than a frame") << stereo16.left(44 + 3) << 0 << 0 << 0 << none;
+        QTest::newRow("header only") << stereo16.left(44) << 0 << 0 << 0 << none;
+        QTest::newRow("cut in the format") << stereo16.left(30) << 0 << 0 << 0 << none;
+        QTest::newRow("empty") << QByteArray() << 0 << 0 << 0 << none;
+        QTest::newRow("noise") << QByteArray(3000, char(0xA5)) << 0 << 0 << 0 << none;
+        QTest::newRow("riff of another kind") << QByteArray(stereo16).replace(8, 4, "AVI ") << 0 << 0 << 0 << none;
+        QTest::newRow("no format") << QByteArray("RIFF\x10\0\0\0WAVEdata\4\0\0\0abcd", 24) << 0 << 0 << 0
+                                   << none;
+        QTest::newRow("a chunk past the end") << QByteArray("RIFF\x10\0\0\0WAVEjunk\xff\0\0\0junk", 24) << 0
+                                              << 0 << 0 << none;
+        QTest::newRow("compressed") << wave(2, 1, 22050, 4, samples) << 0 << 0 << 0 << none;
+        QTest::newRow("24-bit") << wave(1, 1, 22050, 24, samples.left(63)) << 0 << 0 << 0 << none;
+        QTest::newRow("six channels") << wave(1, 6, 22050, 16, samples.left(60)) << 0 << 0 << 0 << none;
+        QTest::newRow("no rate") << wave(1, 1, 0, 16, samples) << 0 << 0 << 0 << none;
+        QTest::newRow("absurd rate") << wave(1, 1, 4000000, 16, samples) << 0 << 0 << 0 << none;
+        QByteArray misaligned = stereo16;
+        misaligned[32] = 3;   // block align 3 for two 16-bit channels
+        QTest::newRow("frame size that disagrees") << misaligned << 0 << 0 << 0 << none;
+    }
+    void waveFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, sample);
+        QFETCH(QByteArray, frames);
+        const WaveSound sound = WaveFile::parse(bytes);
+        QCOMPARE(sound.isValid(), rate > 0);
+        if (!sound.isValid()) return;
+        QCOMPARE(sound.sampleRate, rate);
+        QCOMPARE(sound.channels, channels);
+        QCOMPARE(int(sound.sample), sample);
+        QCOMPARE(sound.frames, frames);
+    }
+
+    // Every sound the program ships is one the player plays.
+    void bundledSounds() {
+        const QStringList names = {"fanfare1.wav", "happychime.wav", "chimes.wav", "chord.wav",
+                                   "ohdear.wav",   "start.wav",      "oopshort.wav"};
+        for (const QString& name : names) {
+            const WaveSound sound = WaveFile::read(sampleDataDir() + name);
+            QVERIFY2(sound.isValid(), qPrintable(name));
+            QCOMPARE(sound.sample, WaveSound::Sample::Int16);
+            QVERIFY(sound.frames.size() > sound.sampleRate / 10);
+        }
+        QVERIFY(!WaveFile::read(sampleDataDir() + "nosuch.wav").isValid());
+        QVERIFY(!WaveFile::read(sampleDataDir()).isValid());   // a folder
+    }
+
+    // What a data folder may hold under a sound's name, each played again and
+    // again among good ones, quickly, with sounds closed while the next loads:
+    // nothing is raised and every round comes to its end.
+    void wavePlayerManyRounds_data() {
+        QTest::addColumn<QByteArray>("bytes");   // empty with `absent`: no file at all
+        QTest::addColumn<bool>("absent");
+        const QByteArray good = silentWave();
+        QTest::newRow("good") << good << false;
+        QTest::newRow("bundled") << readFile(sampleDataDir() + "chimes.wav") << false;
+        QTest::newRow("damaged") << QByteArray("RIFF\x10\0\0\0WAVEjunkjunk", 20) << false;
+        QTest::newRow("noise") << QByteArray(3000, char(0xA5)) << false;
+        QTest::newRow("cut in the data") << good.left(44 + 300) << false;
+        QTest::newRow("cut in the header") << good.left(30) << false;
+        QTest::newRow("header only") << good.left(44) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("missing") << QByteArray() << true;
+    }
+    void wavePlayerManyRounds() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, absent);
         FixtureDir dir;
         dir.write("good.wav", silentWave());
-        dir.write("broken.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
+        if (!absent) dir.write("this.wav", bytes);
+        const QString good = dir.path() + "good.wav", self = dir.path() + "this.wav";
         QtWavePlayer player;
-        player.play(dir.path() + "missing.wav");
-        player.play(dir.path() + "broken.wav");
-        QTest::qWait(50);
+        for (int round = 0; round < 40; ++round) {
+            player.play(self);
+            player.play(good);
+            player.play(self);
+            if (round % 3 == 0) player.close();
+            // Now and then the program goes back to its events between two
+            // answers: sounds load, finish and are let go meanwhile.
+            if (round % 2 == 0) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+        player.close();
+        player.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // However long the sound system takes (a stream that never opens, a
+    // server that does not answer), the program plays and stops sounds
+    // without waiting for it.
+    void busySoundSystemNeverHoldsTheCaller() {
+        FixtureDir dir;
+        dir.write("good.wav", silentWave());
+        QtWavePlayer player;
+        struct Hold {
+            std::mutex mutex;
+            std::condition_variable wake;
+            std::atomic<bool> holding{false};
+            bool released = false, expired = false;
+        };
+        auto hold = std::make_shared<Hold>();
+        auto* inThread = new QObject;
+        inThread->moveToThread(player.soundThread());
+        // The sound thread held as a stuck sound system would hold it; bounded,
+        // so that a caller that does wait fails the test instead of hanging it.
+        QMetaObject::invokeMethod(inThread, [hold] {
+            std::unique_lock lock(hold->mutex);
+            hold->holding = true;
+            hold->expired = !hold->wake.wait_for(lock, std::chrono::seconds(60), [&] { return hold->released; });
+        }, Qt::QueuedConnection);
+        inThread->deleteLater();   // in the sound thread, at the latest as it ends
+        QTRY_VERIFY_WITH_TIMEOUT(hold->holding, 60000);
+        for (int k = 0; k < 20; ++k) {
+            player.play(dir.path() + "good.wav");
+            player.play(dir.path() + "missing.wav");
+            player.close();
+        }
         player.play(dir.path() + "good.wav");
-        player.play(dir.path() + "good.wav");   // the second stops the first
-        QTest::qWait(50);
-        player.close();
-        player.close();
+        {
+            std::lock_guard lock(hold->mutex);
+            QVERIFY2(!hold->expired, "a call waited for the sound thread");
+            hold->released = true;
+        }
+        hold->wake.notify_all();
     }
 
     void minuteTick() {
