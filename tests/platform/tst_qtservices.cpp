@@ -272,12 +272,15 @@ private slots:
             player.close();
         }
         player.play(dir.path() + "good.wav");
+        bool expired = false;
         {
+            // Released before any verdict, so that a failure leaves no held thread behind.
             std::lock_guard lock(hold->mutex);
-            QVERIFY2(!hold->expired, "a call waited for the sound thread");
+            expired = hold->expired;
             hold->released = true;
         }
         hold->wake.notify_all();
+        QVERIFY2(!expired, "a call waited for the sound thread");
     }
 
     void minuteTick() {
