@@ -23,9 +23,10 @@ bool open(QFile& file, const QString& path, qint64 maxBytes) {
         ::close(fd);
         return false;
     }
-    // Regular files never block; plain reads from here on.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The descriptor stays non-blocking. A true file on disk never waits
+    // either way, but some kernel files pass for regular ones (size 0) and
+    // wait for data that may never come (/proc/kmsg): their read then fails
+    // with "would wait" and the file counts as damaged.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;

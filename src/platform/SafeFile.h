@@ -2,7 +2,8 @@
 // Reading the files of the data folder safely. Only a regular file (a link
 // to one is fine) of bounded size is ever opened: a named pipe, a device, a
 // directory or a file past the bound is treated as unreadable, at once and
-// without blocking, so that the caller takes its missing-file path.
+// without blocking, so that the caller takes its missing-file path. Reads
+// never wait either: a file whose read would wait fails as a damaged one.
 #include <QByteArray>
 #include <QList>
 #include <QString>

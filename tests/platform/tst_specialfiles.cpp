@@ -8,10 +8,12 @@
 #include "platform/PageView.h"
 #include "platform/RichTextBox.h"
 #include "platform/SafeFile.h"
+#include "platform/WaveFile.h"
 #include "reading/rcmc.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -73,6 +75,57 @@ private:
     std::thread thread_;
 };
 
+// A kernel file that passes for a regular one (its size reads 0) and whose
+// read waits for the next kernel message. A reader still waiting after the
+// bound is released by messages written to the kernel log: enough to fill
+// any read the row makes (a read of a file goes on until its buffer is
+// full), so that it returns and the row reports it. Each message goes
+// through an open of its own, which the kernel does not rate-limit.
+class KernelLogGuard {
+public:
+    KernelLogGuard() : thread_([this] { watch(); }) {}
+    ~KernelLogGuard() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    bool releasedAReader() const { return released_; }
+    static constexpr qint64 kRowBound = 64;   // bytes the guarded row reads at most
+
+private:
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!wake_.wait_for(lock, kHangBound, [this] { return done_; })) {
+            const QByteArray line = "examtrainer test: a read of /proc/kmsg waited " + QByteArray(800, '.') + "\n";
+            for (int k = 0; k < 200; ++k) {
+                const int fd = ::open("/dev/kmsg", O_WRONLY | O_CLOEXEC);
+                if (fd < 0) return;
+                if (::write(fd, line.constData(), size_t(line.size())) > 0) released_ = true;
+                ::close(fd);
+            }
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> released_ = false;
+    std::thread thread_;
+};
+
+// Takes what the kernel log holds for its reader now, without waiting, so
+// that a read that follows has nothing to read at once.
+bool drainKernelLog() {
+    const int fd = ::open("/proc/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    char buf[4096];
+    while (::read(fd, buf, sizeof buf) > 0) {}
+    ::close(fd);
+    return true;
+}
+
 void makeSpecial(const QString& kind, const QString& path) {
     QFile::remove(path);
     if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
@@ -128,6 +181,29 @@ private slots:
         QVERIFY(!SafeFile::open(f, path));
         QVERIFY(!f.isOpen());
         if (guard) QVERIFY2(!guard->releasedAReader(), "blocked on the pipe");
+    }
+
+    // A file in the data folder that is a link to the kernel log: regular
+    // by its kind, and its read waits for the next kernel message. It is
+    // read without waiting and counts as damaged, wherever it stands.
+    void readThatWouldWait() {
+        if (::access("/proc/kmsg", R_OK) != 0 || ::access("/dev/kmsg", W_OK) != 0 || !drainKernelLog())
+            QSKIP("the kernel log is not readable here (needs root)");
+        FixtureDir dir;
+        const QString path = dir.path() + "ohdear.wav";
+        QVERIFY(QFile::link("/proc/kmsg", path));
+        QVERIFY(QFileInfo(path).isFile());   // what the first check sees
+        {
+            KernelLogGuard guard;
+            QByteArray bytes("kept");
+            QVERIFY(!SafeFile::readAll(path, bytes, KernelLogGuard::kRowBound));
+            QVERIFY2(!guard.releasedAReader(), "the read waited for the kernel log");
+            QCOMPARE(bytes, QByteArray("kept"));
+        }
+        // The same open serves every reader of the data folder.
+        QVERIFY(!WaveFile::read(path).isValid());
+        QList<QByteArray> lines;
+        QVERIFY(!SafeFile::readLines(path, lines));
     }
 
     void boundsAndLines() {

@@ -117,8 +117,14 @@ private slots:
         QCOMPARE(text(scr, "Text11"), QStringLiteral("creativity"));
         shoot(Screens::find(scr), "uewbx-review");
         for (int k : {1, 10}) {
+            // Closed to input, yet a Tab stop that can be read: read-only,
+            // and a key typed there changes nothing.
+            QVERIFY(box(k)->isReadOnly());
+            QVERIFY(box(k)->isEnabled());
             const QString before = box(k)->text();
-            typeInto(box(k), "x");
+            box(k)->setFocus();
+            QTest::keyClicks(box(k), "x");
+            QCOMPARE(box(k)->text(), before);
             QTest::keyClick(box(k), Qt::Key_Backspace);
             QCOMPARE(box(k)->text(), before);
             // As readable as the other reviews: dark on white.
