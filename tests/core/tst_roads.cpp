@@ -329,6 +329,10 @@ private slots:
                                            << QStringList{"rcmc"} << false;
         QTest::newRow("test, question closed") << QStringList{"test"} << "enter" << QStringList{"close"}
                                                << QStringList{"rcmc"} << false;
+        QTest::newRow("writing test, letter typed, left") << QStringList{"writing test"} << "click"
+                                                          << QStringList{"leave"} << QStringList{"writetheleta"} << true;
+        QTest::newRow("writing test, letter typed, returned to")
+            << QStringList{"writing test"} << "click" << QStringList{"stay"} << QStringList{"writetheleta"} << false;
     }
     void exitProgram() {
         QFETCH(QStringList, open);
@@ -350,6 +354,17 @@ private slots:
                 chooseTestPaper(1, 1);
                 click(child("Examsection", "Label2"));
                 work << Screens::find("rcmc");
+                continue;
+            }
+            if (what == "writing test") {
+                // The letter of a test is the test's: its leave question speaks for it.
+                chooseTestPaper(2, 1);
+                clickAll({{"Examsection", "Label2"}, {"showleta", "imgWritenow"}});
+                QWidget* box = child("writetheleta", "Text2");
+                QVERIFY(box);
+                box->setFocus();
+                QTest::keyClicks(box, "Words of the test");
+                work << Screens::find("writetheleta");
                 continue;
             }
             const bool letter = what == "letter";
@@ -383,9 +398,10 @@ private slots:
             QCOMPARE(quits_, 0);
             QPointer<Screen> holder = Screens::find(asking[k]);
             QVERIFY(holder && holder->isVisible() && !holder->isMinimized());
-            const bool test = asking[k] == "rcmc";
+            const bool test = S.Testrunning;
             QPointer<Screen> question = Screens::find(test ? "Examexit" : "savethecomp");
             QVERIFY2(question && question->isVisible(), qPrintable(asking[k]));
+            QVERIFY(!screenVisible(test ? "savethecomp" : "Examexit"));
             QVERIFY(!screenVisible("Intro"));
             // The question stands over the work it asks about.
             const QList<Screen*> order = Screen::frontOrder();
@@ -420,16 +436,13 @@ private slots:
         QPointer<Screen> holder = Screens::find(kept);
         QVERIFY(holder && holder->isVisible());
         QCOMPARE(Screen::frontOrder().constLast(), holder.data());
-        if (kept == "rcmc") {
-            QVERIFY(S.Testrunning);
-            QVERIFY(!Screens::find("Examnumber"));
-        } else {
-            auto* box = childAs<QPlainTextEdit>(kept, "Text2");
-            QVERIFY(box && box->toPlainText().startsWith("Words of "));
-        }
+        const bool test = S.Testrunning;
+        if (test) QVERIFY(!Screens::find("Examnumber"));
+        if (auto* box = childAs<QPlainTextEdit>(kept, "Text2")) QVERIFY(box->toPlainText().startsWith("Words of "));
         exitProgram();
         QCOMPARE(quits_, 0);
-        QVERIFY(screenVisible(kept == "rcmc" ? "Examexit" : "savethecomp"));
+        QVERIFY(screenVisible(test ? "Examexit" : "savethecomp"));
+        QVERIFY(!screenVisible(test ? "savethecomp" : "Examexit"));
         QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), holder.data());
     }
 
