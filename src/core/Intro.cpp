@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 std::function<void()>& quitHandler() {
@@ -263,7 +264,31 @@ void Intro::lblTest_Click() {
     hide();
 }
 
-void Intro::Image6_MouseUp() { endProgram(); }
+void Intro::Image6_MouseUp() {
+    // Nothing would be lost: the program ends at once. Else each text written
+    // in practice and never saved is asked about in turn, then a running test
+    // asks its own leave question; the program ends once nothing is left to
+    // lose, and stays as it was when the student keeps the work. (A test's
+    // own texts are the test's: its leave question speaks for them.)
+    Screen* work = Roads::unsavedOnOtherModes(2);
+    if (!work && !S.Testrunning) {
+        endProgram();
+        return;
+    }
+    QPointer<Intro> self(this);
+    auto askAgain = [self] {
+        if (self) self->Image6_MouseUp();
+        else quitHandler()();
+    };
+    // The question stands over the work it asks about, not over the menu.
+    hide();
+    if (work) {
+        if (auto* keeper = dynamic_cast<RoadKeeper*>(work)) keeper->askAboutUnsavedWork(askAgain);
+        return;
+    }
+    bringTestForward(this);
+    if (!Roads::askToLeaveTest(askAgain)) beep();
+}
 
 void Intro::endProgram() {
     hide();
@@ -274,8 +299,9 @@ void Intro::endProgram() {
 void Intro::closeEvent(QCloseEvent* e) {
     // Every window bears the same title, so the title-bar close may well be
     // meant for another one: while a test runs or an editor holds text never
-    // saved, it refuses as "practice exercises" and "test papers" do. Else
-    // it ends the program, as "Exit program" does.
+    // saved, it refuses as "practice exercises" and "test papers" do (where
+    // "Exit program", chosen on purpose, asks). Else it ends the program, as
+    // "Exit program" does.
     e->ignore();
     if (S.Testrunning) {
         beep();

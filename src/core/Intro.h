@@ -21,8 +21,9 @@ public:
     // Menu-item numbers as they go into Overlabel.
     enum Item { AboutExam = 1, PracticeItem = 2, TestItem = 3, AboutProgram = 4 };
 
-    // How the program ends ("Exit program", or closing the main menu's window).
-    // Tests replace it so that the run they are in goes on.
+    // How the program ends ("Exit program", or closing the main menu's window),
+    // once nothing unsaved and no running test would be lost. Tests replace it
+    // so that the run they are in goes on.
     static void setQuitHandler(std::function<void()> handler);
 
 protected:

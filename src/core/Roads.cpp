@@ -11,6 +11,11 @@
 #include <vector>
 
 namespace {
+std::function<void(std::function<void()>)>& leaveTestQuestion() {
+    static std::function<void(std::function<void()>)> ask;
+    return ask;
+}
+
 std::vector<RoadKeeper*>& keepers() {
     static std::vector<RoadKeeper*> all;
     return all;
@@ -79,6 +84,11 @@ RoadKeeper::~RoadKeeper() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+void RoadKeeper::askAboutUnsavedWork(std::function<void()> settled) {
+    (void)settled;
+    if (auto* s = dynamic_cast<Screen*>(this)) s->showModeless();
+}
+
 void RoadKeeper::keepRoad() {
     road_ = Road::current();
     kept_ = true;
@@ -102,6 +112,16 @@ Screen* Roads::unsavedOnOtherModes(int mode) {
 }
 
 Screen* Roads::unsavedWork() { return unsavedOnOtherModes(0); }
+
+void Roads::setLeaveTestQuestion(std::function<void(std::function<void()> left)> ask) {
+    leaveTestQuestion() = std::move(ask);
+}
+
+bool Roads::askToLeaveTest(std::function<void()> left) {
+    if (!leaveTestQuestion()) return false;
+    leaveTestQuestion()(std::move(left));
+    return true;
+}
 
 void Roads::refuse(Screen* work) {
     beep();

@@ -14,6 +14,7 @@
 // takes with it what it opened (a menu, a task, a help, the samples, an error
 // it raised), so that nothing stays behind beside the main menu.
 #include <QString>
+#include <functional>
 
 class Screen;
 
@@ -52,6 +53,12 @@ public:
     Kind roadKind() const { return kind_; }
     // Work the student would lose if the screen closed now (an unsaved text).
     virtual bool holdsUnsavedWork() const { return false; }
+    // Before the program ends: the screen comes forward and asks what becomes
+    // of its unsaved work. `settled` runs once nothing is left to lose (the
+    // work saved, or let go by the student's choice), and never when the
+    // student keeps it as it is (a question closed, a save cancelled or
+    // failed). A screen with no question of its own only comes forward.
+    virtual void askAboutUnsavedWork(std::function<void()> settled);
     bool keptRoad() const { return kept_; }
     const Road& road() const { return road_; }
 
@@ -76,6 +83,12 @@ void leaveOtherModes(int mode);
 Screen* unsavedOnOtherModes(int mode);
 // A screen, on any road, that holds work the student has not saved.
 Screen* unsavedWork();
+// The question a running test asks before it is thrown away, shown over the
+// test's screen in front; `left` runs once the student has left the test,
+// and never when the student returns to it. Test papers set it.
+void setLeaveTestQuestion(std::function<void(std::function<void()> left)> ask);
+// False when no such question is set.
+bool askToLeaveTest(std::function<void()> left);
 // A choice refused because `work` holds the student (unsaved text, a running
 // test): a beep, and that screen comes forward, restored if minimised, with
 // what it opened above it.

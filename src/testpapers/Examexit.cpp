@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
 namespace {
 constexpr std::uint32_t captionColor = 0xDEBFA9;
@@ -53,15 +54,27 @@ void Examexit::Buttonsoff() {
 }
 
 void Examexit::imgQuit_MouseUp() {
+    std::function<void()> left = std::exchange(left_, {});
     Stoptimer();
     Screens::destroy(this);
     Screens::destroy<Examsection>();
     Examscore::destroy();
     S.Testrunning = false;
-    Screens::get<Examnumber>()->showModeless();
+    if (left) left();
+    else Screens::get<Examnumber>()->showModeless();
 }
 
-void Examexit::imgAgain_MouseUp() { Screens::destroy(this); }
+void Examexit::askBeforeEnd(std::function<void()> left) {
+    if (Examexit* old = Screens::existing<Examexit>()) Screens::destroy(old);
+    Examexit* q = Screens::get<Examexit>();
+    q->left_ = std::move(left);
+    q->openModal();
+}
+
+void Examexit::imgAgain_MouseUp() {
+    left_ = {};
+    Screens::destroy(this);
+}
 
 void Examexit::closeEvent(QCloseEvent* e) {
     e->accept();

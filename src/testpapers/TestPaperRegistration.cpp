@@ -4,6 +4,7 @@
 #include "Examsection.h"
 #include "Examtype.h"
 #include "core/ExerciseTypes.h"
+#include "core/Roads.h"
 #include "core/ScreenRegistry.h"
 #include "useofenglish_sentences/uescexam.h"
 
@@ -12,6 +13,8 @@ void registerTestPaperScreens() {
     Screens::registerScreen<Examnumber>();
     Screens::registerScreen<Examsection>();
     Screens::registerScreen<Examexit>();
+    // "Exit program" during a test asks as the section menu's Close does.
+    Roads::setLeaveTestQuestion([](std::function<void()> left) { Examexit::askBeforeEnd(std::move(left)); });
     // The test form of Sentence Conversion: every record under the test key
     // makes one item of the section.
     Screens::registerScreen<uescexam>();

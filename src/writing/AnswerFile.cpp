@@ -60,19 +60,20 @@ bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& he
     return f.commit() && f.error() == QFileDevice::NoError;
 }
 
-bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
-                const QString& name) {
+SaveResult saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
+                      const QString& name) {
     SaveFilePrompt* prompt = services().savePrompt.get();
     const QString path = prompt ? prompt->ask(parent, QString()) : QString();
     // The pointer left the Save button for the file dialog: it is no longer
     // over it, so the button goes back to its normal look.
     if (auto* screen = qobject_cast<Screen*>(parent)) screen->Buttonsoff();
-    if (!path.isEmpty() && !writeAnswerFile(path, layout, heading, text, name)) {
+    if (path.isEmpty()) return SaveResult::Cancelled;
+    if (!writeAnswerFile(path, layout, heading, text, name)) {
         beep();
         showError(QStringLiteral("Error in saving. Check target drive and directory."), true);
-        return false;
+        return SaveResult::Failed;
     }
-    if (!path.isEmpty()) prompt->saved(path);
+    prompt->saved(path);
     S.Compsaved = true;
-    return true;
+    return SaveResult::Written;
 }

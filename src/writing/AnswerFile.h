@@ -24,10 +24,17 @@ QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const Q
 bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& heading, const QString& text,
                      const QString& name);
 
+// How a save ended.
+enum class SaveResult {
+    Written,     // the file holds the answer
+    Cancelled,   // the student closed the save dialog: nothing written
+    Failed       // the file could not be written; the student was told
+};
+
 // The whole save as the student sees it: the save dialog, then the file.
-// A cancelled dialog writes nothing. After a save or a cancel Compsaved is
-// set, and after a save the prompt is told where; a failure beeps, shows
-// "Error in saving. Check target drive and directory." modally and leaves
-// Compsaved as it was. Returns false only on that failure.
-bool saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
-                const QString& name);
+// Only a file written sets Compsaved and tells the prompt where. A cancelled
+// dialog writes nothing and leaves Compsaved as it was, as a failure does:
+// the text is no more saved than before. A failure beeps and shows "Error in
+// saving. Check target drive and directory." modally.
+SaveResult saveAnswer(QWidget* parent, AnswerLayout layout, const QString& heading, const QString& text,
+                      const QString& name);

@@ -191,9 +191,10 @@ void WritingEditor::Printtext_MouseUp() {
 }
 
 bool WritingEditor::saveyourcomp() {
-    const bool done = saveAnswer(this, layout(), savedHeading(), savedText(), S.Studentname);
-    if (done) saved_ = true;
-    return done;
+    const bool written =
+        saveAnswer(this, layout(), savedHeading(), savedText(), S.Studentname) == SaveResult::Written;
+    if (written) saved_ = true;
+    return written;
 }
 
 void WritingEditor::Savetext_MouseUp() {
@@ -218,10 +219,25 @@ void WritingEditor::Pracquit() {
         closeEditor();
         return;
     }
+    // The question asked now is for leaving this editor only.
+    askToSave({});
+}
+
+void WritingEditor::askAboutUnsavedWork(std::function<void()> settled) {
+    if (saved_) {
+        if (settled) settled();
+        return;
+    }
+    showModeless();   // forward, restored if minimised
+    Getcomposition();
+    askToSave(std::move(settled));
+}
+
+void WritingEditor::askToSave(std::function<void()> settled) {
     // One question at a time: a question still up for the other editor gives way.
     if (savethecomp* old = Screens::existing<savethecomp>(); old && old->editor() != this) Screens::destroy(old);
     savethecomp* q = Screens::get<savethecomp>();
-    q->bindTo(this);
+    q->bindTo(this, std::move(settled));
     question_ = q;
     q->move(geometry().center() - q->rect().center());
     q->showModeless();

@@ -30,7 +30,8 @@ public:
     // The answer, heading and name into the shared strings.
     virtual void Getcomposition() = 0;
     // Writes the answer as the last Getcomposition took it (the save dialog
-    // first); false when the file could not be written.
+    // first); true once a file holds it. A cancelled dialog or a failed
+    // write leaves the answer as saved or unsaved as it was.
     bool saveyourcomp();
     // The answer box's text as the shared strings hold it (CR LF breaks).
     QString answerText() const;
@@ -46,6 +47,9 @@ public:
 
     // Nothing of this editor's answer is left unsaved (its save question answered).
     void markSaved() { saved_ = true; }
+    bool answerSaved() const { return saved_; }
+    // Before the program ends: forward, with the save question.
+    void askAboutUnsavedWork(std::function<void()> settled) override;
 
     // Opens the editor registered as `name` on the task the shared state
     // holds. One of that kind still open on the same task only comes forward
@@ -99,6 +103,9 @@ protected:
 
 private:
     void Text2_Change();
+    // The save question, bound to this editor; `settled` runs once the
+    // answer is saved or let go by it.
+    void askToSave(std::function<void()> settled);
     // What tells one task from another: the road, the type and the topic.
     static QString taskNow();
     QString task_;   // as it stood when the editor opened

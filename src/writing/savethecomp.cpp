@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <utility>
 
 namespace {
 constexpr std::uint32_t captionColor = 0xDEBFA9;
@@ -53,27 +54,35 @@ void savethecomp::Buttonsoff() {
 
 void savethecomp::Yes() {
     // The answer as it stands now, not as it stood at the Exit that asked:
-    // text typed since then is saved too.
+    // text typed since then is saved too. Only a file written saves it: a
+    // cancelled or failed save leaves it unsaved, so that the next way out
+    // of the editor asks again.
+    std::function<void()> settled = std::exchange(settled_, {});
+    bool saved = false;
     if (WritingEditor* e = editor_) {
         e->Getcomposition();
         e->saveyourcomp();
+        saved = e->answerSaved();
     }
     Screens::destroy(this);
+    if (saved && settled) settled();
 }
 
 void savethecomp::No() {
     S.Compsaved = true;
+    std::function<void()> settled = std::exchange(settled_, {});
     WritingEditor* e = editor_;
     Screens::destroy(this);
     if (e) {
         e->markSaved();
         e->closeEditor();
     }
+    if (settled) settled();
 }
 
 void savethecomp::closeEvent(QCloseEvent* e) {
     // Closing the question decides nothing: the editor stays as it is.
     e->accept();
+    settled_ = {};
     Screens::destroy(this);
 }
-

@@ -1,12 +1,13 @@
 #pragma once
 // The save question an editor's Exit asks when its answer has changed since
 // it was last saved: "Save" or "Exit without saving". Dark look, fixed size,
-// modeless. It is bound to the editor whose Exit showed it and acts on that
+// modeless. "Exit program" asks it too, before the program ends. It is bound to the editor whose Exit showed it and acts on that
 // editor only, whatever other screens have changed meanwhile; it goes when
 // that editor goes.
 #include "core/Screen.h"
 
 #include <QPointer>
+#include <functional>
 
 class PictureButton;
 class QLabel;
@@ -19,7 +20,13 @@ public:
     void Form_Load() override;
     void Buttonsoff() override;
 
-    void bindTo(WritingEditor* editor) { editor_ = editor; }
+    // `settled` runs once the answer is saved or let go by this question's
+    // buttons; a cancelled or failed save, or the question closed, keeps
+    // the text unsaved and drops it.
+    void bindTo(WritingEditor* editor, std::function<void()> settled = {}) {
+        editor_ = editor;
+        settled_ = std::move(settled);
+    }
     WritingEditor* editor() const { return editor_; }
 
     void Yes();
@@ -33,4 +40,5 @@ protected:
 
 private:
     QPointer<WritingEditor> editor_;
+    std::function<void()> settled_;
 };

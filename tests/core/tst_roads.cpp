@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QFile>
 #include <QHideEvent>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -278,6 +279,171 @@ private slots:
         } else {
             QCOMPARE(Screen::frontOrder().constLast(), holder);
         }
+    }
+
+    // "Exit program" ends the program at once only when nothing would be
+    // lost. Each editor holding text never saved comes forward with its save
+    // question, then a running test with its leave question; the program
+    // ends once every text is saved or let go and the test left. Anything
+    // else (a cancelled or failed save, a question closed, "Return to test")
+    // keeps the program and the work as they were, and the next "Exit
+    // program" asks again.
+    void exitProgram_data() {
+        QTest::addColumn<QStringList>("open");      // in order: letter, composition, fresh editor, saved, test
+        QTest::addColumn<QString>("how");           // click, enter, minimised (the work minimised, then "Menu")
+        QTest::addColumn<QStringList>("answers");   // to each question in turn
+        QTest::addColumn<QStringList>("asking");    // the screen each question comes forward with
+        QTest::addColumn<bool>("ends");
+
+        const QStringList none;
+        QTest::newRow("nothing open") << none << "click" << none << none << true;
+        QTest::newRow("editor with nothing typed") << QStringList{"fresh editor"} << "click" << none << none << true;
+        QTest::newRow("text saved") << QStringList{"saved"} << "click" << none << none << true;
+        QTest::newRow("letter, saved") << QStringList{"letter"} << "click" << QStringList{"save"}
+                                       << QStringList{"writetheleta"} << true;
+        QTest::newRow("letter, by Enter, saved") << QStringList{"letter"} << "enter" << QStringList{"save"}
+                                                 << QStringList{"writetheleta"} << true;
+        QTest::newRow("letter, save cancelled") << QStringList{"letter"} << "click" << QStringList{"cancel"}
+                                                << QStringList{"writetheleta"} << false;
+        QTest::newRow("letter, save onto a folder") << QStringList{"letter"} << "click" << QStringList{"fail"}
+                                                    << QStringList{"writetheleta"} << false;
+        QTest::newRow("letter, without saving") << QStringList{"letter"} << "click" << QStringList{"without"}
+                                                << QStringList{"writetheleta"} << true;
+        QTest::newRow("letter, question closed") << QStringList{"letter"} << "click" << QStringList{"close"}
+                                                 << QStringList{"writetheleta"} << false;
+        QTest::newRow("composition minimised, saved") << QStringList{"composition"} << "minimised"
+                                                      << QStringList{"save"} << QStringList{"writethecomp"} << true;
+        QTest::newRow("composition minimised, question closed")
+            << QStringList{"composition"} << "minimised" << QStringList{"close"} << QStringList{"writethecomp"} << false;
+        QTest::newRow("letter and composition, both let go")
+            << QStringList{"letter", "composition"} << "click" << QStringList{"without", "without"}
+            << QStringList{"writetheleta", "writethecomp"} << true;
+        QTest::newRow("letter and composition, one saved, one cancelled")
+            << QStringList{"letter", "composition"} << "click" << QStringList{"save", "cancel"}
+            << QStringList{"writetheleta", "writethecomp"} << false;
+        QTest::newRow("test, left") << QStringList{"test"} << "click" << QStringList{"leave"} << QStringList{"rcmc"}
+                                    << true;
+        QTest::newRow("test minimised, left") << QStringList{"test"} << "minimised" << QStringList{"leave"}
+                                              << QStringList{"rcmc"} << true;
+        QTest::newRow("test, returned to") << QStringList{"test"} << "click" << QStringList{"stay"}
+                                           << QStringList{"rcmc"} << false;
+        QTest::newRow("test, question closed") << QStringList{"test"} << "enter" << QStringList{"close"}
+                                               << QStringList{"rcmc"} << false;
+        QTest::newRow("writing test, letter typed, left") << QStringList{"writing test"} << "click"
+                                                          << QStringList{"leave"} << QStringList{"writetheleta"} << true;
+        QTest::newRow("writing test, letter typed, returned to")
+            << QStringList{"writing test"} << "click" << QStringList{"stay"} << QStringList{"writetheleta"} << false;
+    }
+    void exitProgram() {
+        QFETCH(QStringList, open);
+        QFETCH(QString, how);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, asking);
+        QFETCH(bool, ends);
+        Fakes& fakes = *session_fakes;
+        quits_ = 0;
+        Intro::setQuitHandler([this] { ++quits_; });
+        FixtureDir files;
+        const QDir scratch(files.path());
+        scratch.mkpath("a folder");
+
+        QList<QPointer<Screen>> work;
+        for (const QString& what : open) {
+            if (screenVisible("Introback")) clickAll({{"Introback", "Label3"}});
+            if (what == "test") {
+                chooseTestPaper(1, 1);
+                click(child("Examsection", "Label2"));
+                work << Screens::find("rcmc");
+                continue;
+            }
+            if (what == "writing test") {
+                // The letter of a test is the test's: its leave question speaks for it.
+                chooseTestPaper(2, 1);
+                clickAll({{"Examsection", "Label2"}, {"showleta", "imgWritenow"}});
+                QWidget* box = child("writetheleta", "Text2");
+                QVERIFY(box);
+                box->setFocus();
+                QTest::keyClicks(box, "Words of the test");
+                work << Screens::find("writetheleta");
+                continue;
+            }
+            const bool letter = what == "letter";
+            clickAll({{"Intro", "lblPrac"}, {"Practype", "lblComp"}});
+            if (letter) clickAll({{"compoption", "lblleta"}, {"letatitles", "Label1"}, {"showleta", "imgWritenow"}});
+            else clickAll({{"compoption", "lblart"}, {"seecomptitle", "Writenow"}});
+            const QString name = letter ? "writetheleta" : "writethecomp";
+            QWidget* box = child(name, "Text2");
+            QVERIFY2(box, qPrintable(what));
+            if (what == "fresh editor") continue;
+            box->setFocus();
+            QTest::keyClicks(box, "Words of " + what);
+            if (what == "saved") {
+                fakes.savePrompt->answer = scratch.filePath("saved.txt");
+                clickAll({{name, "Savetext"}});
+            }
+            work << Screens::find(name);
+        }
+        for (const QPointer<Screen>& w : work) QVERIFY(w && w->isVisible());
+        if (how == "minimised")
+            for (const QPointer<Screen>& w : work) minimise(w);
+
+        auto exitProgram = [&] {
+            if (!screenVisible("Intro")) clickAll({{"Introback", "Label3"}});
+            QVERIFY(screenVisible("Intro"));
+            if (how == "enter") QTest::keyClick(child("Intro", "Image6"), Qt::Key_Return);
+            else clickAll({{"Intro", "Image6"}});
+        };
+        exitProgram();
+        for (int k = 0; k < answers.size(); ++k) {
+            QCOMPARE(quits_, 0);
+            QPointer<Screen> holder = Screens::find(asking[k]);
+            QVERIFY(holder && holder->isVisible() && !holder->isMinimized());
+            const bool test = S.Testrunning;
+            QPointer<Screen> question = Screens::find(test ? "Examexit" : "savethecomp");
+            QVERIFY2(question && question->isVisible(), qPrintable(asking[k]));
+            QVERIFY(!screenVisible(test ? "savethecomp" : "Examexit"));
+            QVERIFY(!screenVisible("Intro"));
+            // The question stands over the work it asks about.
+            const QList<Screen*> order = Screen::frontOrder();
+            QCOMPARE(order.constLast(), question.data());
+            QCOMPARE(order.at(order.size() - 2), holder.data());
+
+            const QString answer = answers[k];
+            if (answer == "save" || answer == "cancel" || answer == "fail") {
+                fakes.savePrompt->answer = answer == "save"   ? scratch.filePath(asking[k] + ".txt")
+                                           : answer == "fail" ? scratch.filePath("a folder")
+                                                              : QString();
+                ModalDriver errors([](Screen*) {});
+                clickAll({{"savethecomp", "Save"}});
+                QCOMPARE(errors.names, answer == "fail" ? QStringList{"Error"} : QStringList{});
+                QCOMPARE(QFile::exists(scratch.filePath(asking[k] + ".txt")), answer == "save");
+            } else if (answer == "without") {
+                clickAll({{"savethecomp", "Quit"}});
+                QVERIFY(!Screens::find(asking[k]));
+            } else if (answer == "close") {
+                question->close();
+            } else {
+                clickAll({{"Examexit", answer == "leave" ? "imgQuit" : "imgAgain"}});
+            }
+            QVERIFY(!question || !question->isVisible());
+        }
+        QCOMPARE(quits_, ends ? 1 : 0);
+        if (ends) return;
+
+        // Kept: the last screen asked about is as it was, in front, and the
+        // next "Exit program" asks about it again.
+        const QString kept = asking.constLast();
+        QPointer<Screen> holder = Screens::find(kept);
+        QVERIFY(holder && holder->isVisible());
+        QCOMPARE(Screen::frontOrder().constLast(), holder.data());
+        const bool test = S.Testrunning;
+        if (test) QVERIFY(!Screens::find("Examnumber"));
+        if (auto* box = childAs<QPlainTextEdit>(kept, "Text2")) QVERIFY(box->toPlainText().startsWith("Words of "));
+        exitProgram();
+        QCOMPARE(quits_, 0);
+        QVERIFY(screenVisible(test ? "Examexit" : "savethecomp"));
+        QVERIFY(!screenVisible(test ? "savethecomp" : "Examexit"));
+        QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), holder.data());
     }
 
     // With an editor minimised, the menus below it choose another task and

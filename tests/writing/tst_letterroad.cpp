@@ -56,7 +56,9 @@ private slots:
     void freshEditorExitsAtOnce();
     void saveQuestionSavesTheLatestText();
     void exitWithoutSavingClosesOnlyItsEditor();
-    void cancelThenNoQuestion();
+    void cancelledSaveAsksAgain_data();
+    void cancelledSaveAsksAgain();
+    void ownSaveTakesTheQuestionAway();
     void failedSaveAsksAgain_data();
     void failedSaveAsksAgain();
 
@@ -279,23 +281,67 @@ void LetterRoadTest::exitWithoutSavingClosesOnlyItsEditor() {
     QCOMPARE(fakes->savePrompt->asked, 0);
 }
 
-void LetterRoadTest::cancelThenNoQuestion() {
+// A save that writes nothing saves nothing: a text not saved before stays
+// unsaved, and the next way out of the editor asks again; a text saved
+// before and not changed since stays saved.
+void LetterRoadTest::cancelledSaveAsksAgain_data() {
+    QTest::addColumn<bool>("savedBefore");   // saved once, then (or not) more typed
+    QTest::addColumn<bool>("typedSince");
+    QTest::addColumn<QString>("cancelIn");   // the question's Save, or the editor's own
+    QTest::addColumn<QString>("wayOut");     // Exit, or the title-bar close
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("question's Save cancelled, Exit") << false << true << "question" << "Exit" << true;
+    QTest::newRow("question's Save cancelled, close") << false << true << "question" << "close" << true;
+    QTest::newRow("saved, more typed, question's Save cancelled, Exit")
+        << true << true << "question" << "Exit" << true;
+    QTest::newRow("editor's Save cancelled, Exit") << false << true << "editor" << "Exit" << true;
+    QTest::newRow("saved, more typed, editor's Save cancelled, close") << true << true << "editor" << "close" << true;
+    QTest::newRow("saved, editor's Save cancelled, Exit") << true << false << "editor" << "Exit" << false;
+}
+
+void LetterRoadTest::cancelledSaveAsksAgain() {
+    QFETCH(bool, savedBefore);
+    QFETCH(bool, typedSince);
+    QFETCH(QString, cancelIn);
+    QFETCH(QString, wayOut);
+    QFETCH(bool, asks);
     openEditor();
     typeAnswer("writetheleta", {"Letter"});
-    click(child("writetheleta", "Quit"));
+    if (savedBefore) {
+        fakes->savePrompt->answer = data->path() + "letter.txt";
+        click(child("writetheleta", "Savetext"));
+        QVERIFY(QFile::exists(data->path() + "letter.txt"));
+    }
+    if (typedSince) typeAnswer("writetheleta", {"", "More"});
+    const QByteArray before = data->read("letter.txt");
     fakes->savePrompt->answer.clear();
-    click(child("savethecomp", "Save"));
-    QCOMPARE(fakes->savePrompt->asked, 1);
-    QVERIFY(QDir(data->path()).entryList({"*.txt"}, QDir::Files).isEmpty());
-    click(child("writetheleta", "Quit"));
-    QVERIFY(!Screens::find("writetheleta"));
-    QVERIFY(!Screens::find("savethecomp"));
+    const int asked = fakes->savePrompt->asked;
+    if (cancelIn == "question") {
+        click(child("writetheleta", "Quit"));
+        click(child("savethecomp", "Save"));
+        QVERIFY(!Screens::find("savethecomp"));
+    } else {
+        click(child("writetheleta", "Savetext"));
+    }
+    QCOMPARE(fakes->savePrompt->asked, asked + 1);
+    QCOMPARE(data->read("letter.txt"), before);
+    QCOMPARE(S.Compsaved, !asks);
+    QVERIFY(screenVisible("writetheleta"));
 
-    // The editor's own Save then its Exit take the question away with it.
+    if (wayOut == "Exit") click(child("writetheleta", "Quit"));
+    else Screens::find("writetheleta")->close();
+    QCOMPARE(screenVisible("savethecomp"), asks);
+    QCOMPARE(screenVisible("writetheleta"), asks);
+    if (asks) QCOMPARE(answerBox()->toPlainText(), typedSince ? QString("Letter\nMore") : QString("Letter"));
+}
+
+// The editor's own Save then its Exit take the question away with it.
+void LetterRoadTest::ownSaveTakesTheQuestionAway() {
     openEditor();
     typeAnswer("writetheleta", {"Again"});
     click(child("writetheleta", "Quit"));
     QVERIFY(screenVisible("savethecomp"));
+    fakes->savePrompt->answer = data->path() + "again.txt";
     click(child("writetheleta", "Savetext"));
     click(child("writetheleta", "Quit"));
     QVERIFY(!Screens::find("writetheleta"));

@@ -174,11 +174,13 @@ void WritingTestRoutesTest::wholeTestThroughTheMenus() {
              QByteArray(" \r\nTest paper 1 B   Topic number: 2\r\n \r\nMy story\r\nThe end\r\n \r\n \r\nAnn\r\n \r\n"));
     QVERIFY(S.Compsaved);
 
-    // A cancel writes and shows nothing.
+    // A cancel writes and shows nothing, and saves nothing.
     const QStringList files = QDir(dir->path()).entryList(QDir::Files);
     fakes->savePrompt->answer.clear();
+    S.Compsaved = false;
     click(child("Examsave", "imgSave"));
     click(child("Examsave", "imgSave2"));
+    QVERIFY(!S.Compsaved);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files), files);
     QVERIFY(!Screens::find("Error"));
     QCOMPARE(fakes->beeper->count, 0);

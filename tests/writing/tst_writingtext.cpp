@@ -28,7 +28,7 @@ private slots:
     void layouts_data();
     void layouts();
     void replacesAndKeepsTheName();
-    void saveAndCancelSetTheFlag();
+    void onlyAWrittenFileSetsTheFlag();
     void failedSave_data();
     void failedSave();
     void savesThroughALink();
@@ -122,7 +122,7 @@ void WritingTextTest::replacesAndKeepsTheName() {
     FixtureDir dir;
     dir.write("answer", QByteArray(5000, 'x'));
     fakes->savePrompt->answer = dir.path() + "answer";
-    QVERIFY(saveAnswer(nullptr, AnswerLayout::Composition, "H", "T", "N"));
+    QCOMPARE(saveAnswer(nullptr, AnswerLayout::Composition, "H", "T", "N"), SaveResult::Written);
     QFile f(dir.path() + "answer");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), savedAnswerBytes(AnswerLayout::Composition, "H", "T", "N"));
@@ -130,19 +130,19 @@ void WritingTextTest::replacesAndKeepsTheName() {
     QCOMPARE(fakes->savePrompt->asked, 1);
 }
 
-void WritingTextTest::saveAndCancelSetTheFlag() {
+// A cancelled dialog saves nothing: the text is as unsaved as before.
+void WritingTextTest::onlyAWrittenFileSetsTheFlag() {
     FixtureDir dir;
     S.Compsaved = false;
     fakes->savePrompt->answer.clear();   // cancelled
-    QVERIFY(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
-    QVERIFY(S.Compsaved);
+    QCOMPARE(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"), SaveResult::Cancelled);
+    QVERIFY(!S.Compsaved);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(fakes->beeper->count, 0);
     QVERIFY(fakes->savePrompt->lastSaved.isEmpty());
 
-    S.Compsaved = false;
     fakes->savePrompt->answer = dir.path() + "letter.txt";
-    QVERIFY(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
+    QCOMPARE(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"), SaveResult::Written);
     QVERIFY(S.Compsaved);
     QVERIFY(QFile::exists(dir.path() + "letter.txt"));
     QCOMPARE(fakes->savePrompt->lastSaved, dir.path() + "letter.txt");
@@ -220,13 +220,13 @@ void WritingTextTest::failedSave() {
     ModalDriver driver([&](Screen* s) {
         if (auto* l = s->findChild<QLabel*>("Label1")) shown = l->text();
     });
-    bool done = true;
+    SaveResult done = SaveResult::Written;
     {
         std::optional<FileSizeLimit> full;
         if (sizeLimit >= 0) full.emplace(sizeLimit);
         done = saveAnswer(nullptr, AnswerLayout::Letter, "Heading", "A longer letter text", "Name");
     }
-    QVERIFY(!done);
+    QCOMPARE(done, SaveResult::Failed);
     QVERIFY(!S.Compsaved);
     QCOMPARE(driver.names, QStringList{"Error"});
     QCOMPARE(S.Errortext, QStringLiteral("Error in saving. Check target drive and directory."));
@@ -245,7 +245,7 @@ void WritingTextTest::savesThroughALink() {
     dir.write("kept/answer.txt", "An answer saved before.\r\n");
     QVERIFY(QFile::link(dir.path() + "kept/answer.txt", dir.path() + "answer.txt"));
     fakes->savePrompt->answer = dir.path() + "answer.txt";
-    QVERIFY(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"));
+    QCOMPARE(saveAnswer(nullptr, AnswerLayout::Letter, "H", "T", "N"), SaveResult::Written);
     QCOMPARE(standing(dir.path() + "answer.txt"), "link to " + dir.path() + "kept/answer.txt");
     QFile f(dir.path() + "kept/answer.txt");
     QVERIFY(f.open(QIODevice::ReadOnly));
