@@ -103,7 +103,9 @@ void MenuLabel::putOut() {
         if (it == looks.end()) looks.append({c, 1});
         else ++it->second;
     }
-    Look out{look().color, false};
+    // With no other item out (a menu of two), the screen's colour for its
+    // items that are out: a white item left would still look chosen.
+    Look out{looks.isEmpty() ? bgrColor(S.Labelcolor) : look().color, false};
     int most = 0;
     for (const auto& [c, n] : looks)
         if (n > most) {

@@ -91,9 +91,10 @@ void orderTabsByReading(QWidget* screen, QWidget* wayOut) {
     // The row of commands is cut out before the rest is read: beside a
     // passage it would otherwise be read with the passage's column.
     QList<QWidget*> ordered = reading(stops);
-    std::stable_sort(buttonRow.begin(), buttonRow.end(), [wayOut](QWidget* a, QWidget* b) {
-        return std::tuple(a == wayOut, a->x(), a->y()) < std::tuple(b == wayOut, b->x(), b->y());
-    });
+    // Along the row as the buttons stand: where one stands right of the way
+    // out (the time of a test), Tab reaches it after the way out too.
+    std::stable_sort(buttonRow.begin(), buttonRow.end(),
+                     [](QWidget* a, QWidget* b) { return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y()); });
     ordered << buttonRow;
     if (ordered.isEmpty()) return;
     // The chain starts at the window itself: the first control read comes

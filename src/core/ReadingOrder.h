@@ -12,9 +12,9 @@
 // On a screen whose picture buttons are one row of commands along its foot
 // (an exercise: Help, Check, Exit, ...), name its way out: the buttons then
 // come after everything else, the answers above them included, left to
-// right with the way out as the last stop, so that Tab past the last answer
-// never lands on Exit first. Without it the buttons are read where they
-// stand, as the other controls are.
+// right as they stand, so that Tab past the last answer never lands on Exit
+// first. Without it the buttons are read where they stand, as the other
+// controls are.
 class QWidget;
 
 void orderTabsByReading(QWidget* screen, QWidget* wayOut = nullptr);

@@ -14,9 +14,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThreadPool>
@@ -289,6 +293,7 @@ void Screen::setVisible(bool visible) {
     // of their own too, on every screen alike.
     if (opening) FocusFrame::frameStops(this);
     if (opening) openOnLitItem();
+    if (opening) watchWritingBoxes();
     if (opening && !testAttribute(Qt::WA_DontShowOnScreen)) {
         if (belongsToOpener_ && !isModal()) ownedByOpener();
         noteOpenedWhileShowing(this);
@@ -386,9 +391,80 @@ void Screen::ownedByOpener() {
     if (QWindow* w = windowHandle()) w->setTransientParent(opener ? opener->windowHandle() : nullptr);
 }
 
-Screen::Acting::Acting(QWidget* control) { acting().append(qobject_cast<Screen*>(control ? control->window() : nullptr)); }
+Screen::Acting::Acting(QWidget* control) : screen_(qobject_cast<Screen*>(control ? control->window() : nullptr)) {
+    acting().append(screen_);
+}
 
-Screen::Acting::~Acting() { acting().removeLast(); }
+Screen::Acting::~Acting() {
+    acting().removeLast();
+    if (screen_) screen_->backToWriting();
+}
+
+namespace {
+// A box the student types into.
+bool writingBox(const QWidget* w) {
+    if (!w || !w->isEnabled()) return false;
+    if (auto* t = qobject_cast<const QLineEdit*>(w)) return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    return false;
+}
+
+bool tabKey(const QEvent* e) {
+    const int k = static_cast<const QKeyEvent*>(e)->key();
+    return k == Qt::Key_Tab || k == Qt::Key_Backtab;
+}
+}   // namespace
+
+// Notes where the student writes: the box typed into, or the one the focus
+// was put in (a click); not one that Tab only passed on the way to a button.
+class Screen::WritingWatch : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> at;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* box = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason) at = box;
+        } else if ((e->type() == QEvent::KeyPress && !tabKey(e)) || e->type() == QEvent::InputMethod) {
+            at = box;
+        }
+        return false;
+    }
+};
+
+void Screen::setKeepsWritingPlace(bool keeps) {
+    if (keeps && !writingWatch_) writingWatch_ = new WritingWatch(this);
+    keepsWritingPlace_ = keeps;
+}
+
+void Screen::watchWritingBoxes() {
+    if (!keepsWritingPlace_ || !writingWatch_) return;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this && writingBox(w)) w->installEventFilter(writingWatch_);
+}
+
+QWidget* Screen::writingPlace() const {
+    QWidget* at = writingWatch_ ? writingWatch_->at.data() : nullptr;
+    if (at && at->isVisibleTo(this) && writingBox(at)) return at;
+    // Nothing written yet: the first box, where the screen opens.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->window() == this && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus) && writingBox(w))
+            return w;
+    return nullptr;
+}
+
+void Screen::backToWriting() {
+    if (!keepsWritingPlace_ || !isVisible()) return;
+    // Only from a button: a box, or whatever else the button's work put the
+    // focus on, keeps it. A window not active keeps it as the one it hands
+    // the focus to when it is active again.
+    if (!qobject_cast<PictureButton*>(focusWidget())) return;
+    if (QWidget* box = writingPlace()) box->setFocus(Qt::OtherFocusReason);
+}
 
 void Screen::setBelongsToOpener(bool belongs) {
     belongsToOpener_ = belongs;

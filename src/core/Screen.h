@@ -127,7 +127,19 @@ public:
         ~Acting();
         Acting(const Acting&) = delete;
         Acting& operator=(const Acting&) = delete;
+    private:
+        QPointer<Screen> screen_;
     };
+
+    // A screen the student writes in (an editor): once a button of it has
+    // done its work (a help or a message opened, a balloon shown, a print),
+    // the focus is back in the box where the student was writing, its caret
+    // where it was, so that typing goes on there, also once what the button
+    // opened is closed again. Without it a key typed next would land on the
+    // button the student reached with Tab (Space would fire it again).
+    void setKeepsWritingPlace(bool keeps);
+    // The box where the student was writing last (the first one before any).
+    QWidget* writingPlace() const;
 
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
@@ -190,6 +202,11 @@ private:
     QPointer<Screen> openedBy_;     // see openedBy()
     bool openedByKnown_ = false;
     bool openedByLastAsker_ = false;
+    bool keepsWritingPlace_ = false;
+    class WritingWatch;
+    WritingWatch* writingWatch_ = nullptr;
+    void watchWritingBoxes();
+    void backToWriting();
 };
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).

@@ -103,6 +103,7 @@ void SentenceChooser::Form_Load() {
     Quit->setPictures(QStringLiteral("darkpics"), QStringLiteral("imgQuit"), QStringLiteral("imgQuitroll"),
                       QStringLiteral("imgQuitdown"));
     connect(Quit, &PictureButton::mouseUp, this, &SentenceChooser::Quit_MouseUp);
+    setWayOut({Quit});   // the title-bar close and Escape go back as Back does
 
     InicializarMatriz();
     for (int k = 1; k <= 3; ++k) levelLabels[std::size_t(k)]->setText(QStringLiteral("LEVEL %1").arg(k));

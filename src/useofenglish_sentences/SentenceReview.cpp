@@ -83,6 +83,7 @@ SentenceReview::SentenceReview(int extype) : SentenceFrame(extype) {
     connect(Previousq, &PictureButton::mouseUp, this, &SentenceReview::Previous);
     connect(Image2, &PictureButton::mouseUp, this, &SentenceReview::Nextquestion);
     connect(Quit, &PictureButton::mouseUp, this, &SentenceReview::Doquit);
+    setWayOut({Quit});   // the title-bar close leads to the chooser as Exit does
     passEnterToScreen();
 }
 
@@ -101,6 +102,11 @@ void SentenceReview::Form_Load() {
     ShowQuestion();
     Showscore();
     orderTabsByReading(this, Quit);
+    // It opens where Enter steps on: the answer box of a Sentence Conversion
+    // review (the first stop); a Word Formation review's box takes no input,
+    // and the first button there, the previous arrow, only clicks at the
+    // first question.
+    if (!Text1->isEnabled()) Image2->setFocus(Qt::OtherFocusReason);
 }
 
 void SentenceReview::ShowQuestion() {

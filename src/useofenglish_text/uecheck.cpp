@@ -66,6 +66,8 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
                                closeDialog();
                            },
                            centred);
+    // The title-bar close and Escape do what the one of these shown does.
+    setWayOut({tryagain, back});
     lblSeewrong = seewrong->caption();
     revealsAnswers(seewrong);
     revealsAnswers(seecorrect);

@@ -20,6 +20,8 @@
 
 WritingEditor::WritingEditor() : RoadKeeper(Kind::Exercise) {
     keepRoad();   // a practice editor closes when test papers start
+    // After Help, a count, a print or a message the student types on in the text.
+    setKeepsWritingPlace(true);
     addHeadings();
 }
 

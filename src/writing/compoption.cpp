@@ -30,6 +30,13 @@ const std::array<CompositionType, 8>& compositionTypes() {
 
 namespace {
 QString codeOf(int k) { return QString::fromLatin1(compositionTypes()[std::size_t(k)].code); }
+
+// The practice menu, open beside the samples menu or left behind it, says
+// what the mode makes of it as the mode begins and ends.
+void practiceMenuFollowsMode() {
+    if (auto* practice = qobject_cast<compoption*>(Screens::find(QStringLiteral("compoption"))))
+        practice->showHeadings();
+}
 }
 
 compoption::compoption(bool samples) : samples_(samples) {
@@ -70,7 +77,13 @@ compoption::compoption(bool samples) : samples_(samples) {
     // closes, by its Close or with the road it lay on. Once, as it closes:
     // by its deletion another samples menu may have begun the mode again.
     if (samples_)
-        connect(this, &Screen::hiddenOrGone, this, [] { S.Samplesmode = false; }, Qt::SingleShotConnection);
+        connect(
+            this, &Screen::hiddenOrGone, this,
+            [] {
+                S.Samplesmode = false;
+                practiceMenuFollowsMode();
+            },
+            Qt::SingleShotConnection);
 }
 
 void compoption::Form_Load() {
@@ -98,22 +111,44 @@ void compoption::Form_Load() {
             Clearletter();
             Clearcomp();
         }
-        // The samples headings name the Writing paper without changing Paper:
-        // a test paper whose help led here keeps its own.
-        if (S.Samplesmode) {
-            lblHead1->setText(S.Papername[2]);
-            lblHead2->setText(QStringLiteral("SAMPLES"));
-        } else {
-            if (!inTable(S.Modename, S.Mode) || !inTable(S.Papername, S.Paper))
-                throw RuntimeError("heading out of range");
-            lblHead1->setText(S.Modename[std::size_t(S.Mode)]);
-            lblHead2->setText(S.Papername[std::size_t(S.Paper)]);
-        }
+        if (!S.Samplesmode && (!inTable(S.Modename, S.Mode) || !inTable(S.Papername, S.Paper)))
+            throw RuntimeError("heading out of range");
+        showHeadings();
         Showtype();
     } catch (...) {
         if (samples_) beep();
     }
     setCursor(Qt::ArrowCursor);
+}
+
+void compoption::showHeadings() {
+    if (!lblHead1 || !lblHead2) return;
+    // The samples headings name the Writing paper without changing Paper:
+    // a test paper whose help led here keeps its own.
+    if (S.Samplesmode) {
+        lblHead1->setText(S.Papername[2]);
+        lblHead2->setText(QStringLiteral("SAMPLES"));
+    } else {
+        // The road it was opened on, whatever another road has left since.
+        const int mode = keptRoad() ? road().mode : S.Mode, paper = keptRoad() ? road().paper : S.Paper;
+        if (inTable(S.Modename, mode) && inTable(S.Papername, paper)) {
+            lblHead1->setText(S.Modename[std::size_t(mode)]);
+            lblHead2->setText(S.Papername[std::size_t(paper)]);
+        }
+    }
+}
+
+void compoption::setVisible(bool visible) {
+    if (visible) {
+        showHeadings();
+        if (samples_) practiceMenuFollowsMode();
+    }
+    Screen::setVisible(visible);
+}
+
+void compoption::changeEvent(QEvent* e) {
+    Screen::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) showHeadings();
 }
 
 void compoption::Buttonsoff() {

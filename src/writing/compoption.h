@@ -35,6 +35,11 @@ public:
     void Choosesamples();
 
     bool samples() const { return samples_; }
+    // The headings by the mode now: samples while the samples menu is open,
+    // else the practice mode and paper. Each time the menu is shown or
+    // turned to, so that what it says is where it leads.
+    void showHeadings();
+    void setVisible(bool visible) override;
     MenuLabel* typeLabel(int k) const { return typeLabels_[std::size_t(k)]; }
 
     QPointer<QLabel> Image1, imgHead1, imgHead2, imgHeadshadow1, imgHeadshadow2;
@@ -43,6 +48,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void Showlabel(int k);   // Showfirst .. Showseventh

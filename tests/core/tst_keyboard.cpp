@@ -2,6 +2,7 @@
 // reaches every picture button and shows it, Enter and Space fire it, and a
 // window's first focus shows no ring.
 #include "TestSupport.h"
+#include "core/Colors.h"
 #include "core/CoreScreens.h"
 #include "core/Intro.h"
 #include "core/MenuLabel.h"
@@ -48,14 +49,25 @@ Screen* wrongVerdict() {
     return screen("uesccheck");
 }
 
-// The sentence verdict after a right answer.
-Screen* rightVerdict() {
+// The sentence verdict after a right answer (Sentence Conversion, or Word
+// Formation for "uewb").
+Screen* rightVerdict(const QString& type = QStringLiteral("uesc")) {
     click(child("Intro", "lblPrac"));
-    click(child("Practype", "lbluesc"));
-    click(child("uescchoice", "lblEx1"));
-    typeInto(child("uesc", "Text1"), S.Alternatives[S.Recno][1]);
-    click(child("uesc", "Check"));
+    click(child("Practype", "lbl" + type));
+    click(child(type + "choice", "lblEx1"));
+    typeInto(child(type, "Text1"),
+             type == QLatin1String("uesc") ? S.Alternatives[S.Recno][1] : S.Itemanswer1[S.Recno]);
+    click(child(type, "Check"));
     return screen("uesccheck");
+}
+
+// The review of a series, its last question answered right.
+Screen* review(const QString& type) {
+    Screen* verdict = rightVerdict(type);
+    S.Numquestions = S.Itemcount;
+    click(verdict->findChild<QWidget*>("continue"));
+    click(child("uescfinalscore", "continue"));
+    return screen(type + "review");
 }
 
 // Clicks each control (screen, name) in turn; the screen up at the end.
@@ -92,6 +104,16 @@ const QMap<QString, Road>& roads() {
              return screen("Examnumber");
          }},
         {"section menu", [] { chooseTestPaper(1, 1); return screen("Examsection"); }},
+        // The Writing paper's menu of its two parts, back from Part 1.
+        {"writing part menu", [] {
+             chooseTestPaper(2, 1);
+             return clickThrough({{"Examsection", "Label2"}, {"showleta", "imgWritenow"}, {"writetheleta", "Quit"}},
+                                 "Examsection");
+         }},
+        {"reading test", [] {
+             chooseTestPaper(1, 1);
+             return clickThrough({{"Examsection", "Label2"}}, "rcmc");
+         }},
         {"exit question", [] {
              chooseTestPaper(1, 1);
              click(child("Examsection", "Quit"));
@@ -157,6 +179,13 @@ const QMap<QString, Road>& roads() {
                                   {"rcmc", "Quit"}},
                                  "Pracchoice");
          }},
+        {"sentence review", [] { return review("uesc"); }},
+        {"word formation review", [] { return review("uewb"); }},
+        {"word formation chooser after an exercise", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluewb"}, {"uewbchoice", "Label2"},
+                                  {"uewbchoice", "lblEx1"}, {"uewb", "Quit"}},
+                                 "uewbchoice");
+         }},
         {"sentence chooser", [] { return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluesc"}}, "uescchoice"); }},
         {"sentence chooser after an exercise", [] {
              return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lbluesc"}, {"uescchoice", "Label2"},
@@ -179,6 +208,11 @@ const QMap<QString, Road>& roads() {
              return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"},
                                   {"letatitles", "Label1"}, {"showleta", "imgWritenow"}},
                                  "writetheleta");
+         }},
+        {"composition editor", [] {
+             return clickThrough({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblnar"},
+                                  {"seecomptitle", "Writenow"}},
+                                 "writethecomp");
          }},
         {"writing help", [] { return clickThrough({{"Intro", "lblAbout"}, {"info", "Label5"}}, "infocomp"); }},
         {"writing help from an editor", [] {
@@ -299,9 +333,10 @@ QSet<PictureButton*> tabRound(Screen* s, PictureButton* wanted = nullptr) {
 class TestKeyboard : public QObject {
     Q_OBJECT
     TrainerSession session;
+    Fakes* fakes = nullptr;
 
 private slots:
-    void init() { session.begin(); }
+    void init() { fakes = &session.begin(); }
     void cleanup() {
         Screen::setModalDriver(nullptr);
         session.end();
@@ -451,6 +486,159 @@ private slots:
         if (!gone.isEmpty()) QVERIFY2(!screenVisible(gone), qPrintable(snapshot()));
     }
 
+    // In an editor a button's work done (a help, a message, a question, a
+    // balloon, a print), and what it opened closed again by its button,
+    // Escape or the title-bar close, the focus is back in the box where the
+    // student was writing, the caret where it was: the words typed next go
+    // on there, also where the button was reached with Tab and fired by key.
+    void typingGoesOnWhereItWas_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("box");      // where the student writes
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("fire");     // "Return", "Space" (reached with Tab) or "mouse"
+        QTest::addColumn<QString>("opens");    // the screen it opens, or none
+        QTest::addColumn<QString>("close");    // "button", "escape", "title bar", "samples": how it goes
+        const QString letter = "letter editor", comp = "composition editor", test = "composition editor, test";
+        QTest::newRow("help, Return, its Close") << letter << "Text2" << "Help" << "Return" << "infocomp" << "button";
+        QTest::newRow("help, Space, title bar") << letter << "Text2" << "Help" << "Space" << "infocomp"
+                                                << "title bar";
+        QTest::newRow("help from the name box") << letter << "txtName" << "Help" << "Return" << "infocomp"
+                                                << "button";
+        QTest::newRow("help by mouse") << letter << "Text2" << "Help" << "mouse" << "infocomp" << "button";
+        QTest::newRow("help, its samples, all closed") << comp << "Text2" << "Help" << "Return" << "infocomp"
+                                                       << "samples";
+        QTest::newRow("word count") << letter << "Text2" << "imgCountwords" << "Space" << "" << "";
+        QTest::newRow("word count, composition") << comp << "Text2" << "imgCountwords" << "Return" << "" << "";
+        QTest::newRow("print error, Continue") << letter << "Text2" << "Printtext" << "Return" << "Error"
+                                               << "button";
+        QTest::newRow("print error, Escape") << comp << "Text2" << "Printtext" << "Space" << "Error" << "escape";
+        QTest::newRow("print error, title bar") << letter << "txtName" << "Printtext" << "Return" << "Error"
+                                                << "title bar";
+        QTest::newRow("save question, Escape") << letter << "Text2" << "Quit" << "Return" << "savethecomp"
+                                               << "escape";
+        QTest::newRow("save question, title bar") << comp << "Text2" << "Quit" << "Space" << "savethecomp"
+                                                  << "title bar";
+        QTest::newRow("time balloon") << test << "Text2" << "imgTime" << "Space" << "" << "";
+        QTest::newRow("time balloon, topic number") << test << "txtTitle" << "imgTime" << "Return" << "" << "";
+        QTest::newRow("print error, test") << test << "Text2" << "Printtext" << "Return" << "Error" << "escape";
+    }
+    void typingGoesOnWhereItWas() {
+        QFETCH(QString, road);
+        QFETCH(QString, box);
+        QFETCH(QString, button);
+        QFETCH(QString, fire);
+        QFETCH(QString, opens);
+        QFETCH(QString, close);
+        Sample sample(road);
+        Screen* editor = openActive(road);
+        QVERIFY(editor);
+        auto* b = editor->findChild<PictureButton*>(button);
+        QWidget* writing = editor->findChild<QWidget*>(box);
+        QVERIFY(b && b->isVisible() && writing);
+        fakes->printer->failing = true;
+
+        // "Dear Sir" written, the caret put back after "Dear".
+        writing->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(writing, QStringLiteral("Dear Sir"));
+        for (int k = 0; k < 4; ++k) QTest::keyClick(writing, Qt::Key_Left);
+        const auto text = [&] {
+            if (auto* t = qobject_cast<QPlainTextEdit*>(writing)) return t->toPlainText();
+            return qobject_cast<QLineEdit*>(writing)->text();
+        };
+        QCOMPARE(text(), QStringLiteral("Dear Sir"));
+
+        if (fire == QLatin1String("mouse")) {
+            click(b);
+        } else {
+            for (int k = 0; k < 40 && QApplication::focusWidget() != b; ++k) key(editor, Qt::Key_Tab);
+            QVERIFY2(b->showsFocusRing(), qPrintable(QApplication::focusWidget()->objectName()));
+            key(editor, fire == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        }
+        if (!opens.isEmpty()) {
+            Screen* opened = screen(opens);
+            QVERIFY2(opened && opened->isVisible(), qPrintable(snapshot()));
+            activate(opened);
+            if (close == QLatin1String("samples")) {
+                click(child("infocomp", "Label10"));
+                click(child("compoptionsample", "lblnar"));
+                QVERIFY2(screenVisible("compsamples"), qPrintable(snapshot()));
+                click(child("compsamples", "Quit"));
+                click(child("compoptionsample", "Quit"));
+                click(child("infocomp", "Quit"));
+            } else if (close == QLatin1String("escape")) {
+                key(opened, Qt::Key_Escape);
+            } else if (close == QLatin1String("title bar")) {
+                opened->close();
+            } else {
+                click(opened->findChild<PictureButton*>(opens == QLatin1String("Error") ? "imgContinue" : "Quit"));
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!screenVisible(opens), qPrintable(snapshot()));
+        }
+        // The window manager turns back to the editor, which hands the focus on.
+        QVERIFY2(editor->isVisible(), qPrintable(snapshot()));
+        activate(editor);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(f == writing, qPrintable(f ? f->objectName() : QStringLiteral("no focus")));
+        QTest::keyClicks(f, QStringLiteral(" Ana"));
+        QCOMPARE(text(), QStringLiteral("Dear Ana Sir"));
+        if (!opens.isEmpty()) QVERIFY2(!screenVisible(opens), qPrintable(snapshot()));
+    }
+
+    // The title-bar close leads where the screen's own way out leads: the
+    // same screens up, the same state left, the same focus.
+    void titleBarCloseIsTheWayOut_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("sentence review") << "sentence review" << "Quit";
+        QTest::newRow("word formation review") << "word formation review" << "Quit";
+        QTest::newRow("sentence chooser") << "sentence chooser after an exercise" << "Quit";
+        QTest::newRow("word formation chooser") << "word formation chooser after an exercise" << "Quit";
+        QTest::newRow("use of english checker") << "checker uecb" << "tryagain";
+    }
+    void titleBarCloseIsTheWayOut() {
+        QFETCH(QString, road);
+        QFETCH(QString, wayOut);
+        const auto state = [] {
+            QStringList focus;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<Screen*>(w); s && s->isVisible() && s->focusWidget())
+                    focus << s->objectName() + ":" + s->focusWidget()->objectName();
+            focus.sort();
+            return snapshot() + QStringLiteral(" Level=%1 Exnumber=%2 focus %3").arg(S.Level, S.Exnumber, focus.join(' '));
+        };
+        QString byButton, byClose;
+        for (bool close : {false, true}) {
+            session.end();
+            session.begin();
+            Sample sample(road);
+            const auto leave = [&](Screen* s) {
+                QVERIFY(s && s->isVisible());
+                if (close) s->close();
+                else click(s->findChild<PictureButton*>(wayOut));
+            };
+            if (road.startsWith(QLatin1String("checker "))) {
+                // An answer typed in a box past the first, then checked.
+                const QString type = road.mid(8);
+                openPractice(QStringLiteral("lbl") + type, QStringLiteral("lblEx1"));
+                QList<QLineEdit*> boxes;
+                for (QWidget* w = screen(type)->nextInFocusChain(); w != screen(type); w = w->nextInFocusChain())
+                    if (auto* b = qobject_cast<QLineEdit*>(w); b && b->isVisible() && !boxes.contains(b)) boxes << b;
+                QVERIFY(boxes.size() > 2);
+                boxes[2]->setFocus(Qt::MouseFocusReason);
+                typeInto(boxes[2], "Z");
+                ModalDriver driver(leave);
+                click(child(type, "Check"));
+                QCOMPARE(driver.shown, 1);
+            } else {
+                leave(roads()[road]());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            (close ? byClose : byButton) = state();
+        }
+        QCOMPARE(byClose, byButton);
+    }
+
     // "See correct answer" reached with Tab takes Enter and shows the model;
     // with no ring anywhere Enter after a wrong verdict does nothing.
     void verdictEnterWithoutRing() {
@@ -495,6 +683,8 @@ private slots:
         QTest::newRow("composition paper") << "composition paper"
                                            << QStringList{"RichTextBox1", "Writenow", "Printlist", "Quit"}
                                            << QStringList{"RichTextBox1"};
+        QTest::newRow("reading test") << "reading test" << QStringList{"Printing", "Quit", "Quit", "imgTime"}
+                                      << QStringList{"WebBrowser1", "RichTextBox2"};
         QTest::newRow("composition editor, test")
             << "composition editor, test"
             << QStringList{"RichTextBox1", "txtTitle", "txtTitle", "Text2", "Text2", "txtName", "txtName", "Quit"}
@@ -646,6 +836,7 @@ private slots:
             << "paper menu after the test list" << "Label1" << "Label3" << "Quit" << "" << "";
         QTest::newRow("test list") << "test list" << "Label1" << "Label10" << "Quit" << "" << "";
         QTest::newRow("section menu") << "section menu" << "Label1" << "Label4" << "Quit" << "" << "";
+        QTest::newRow("writing part menu") << "writing part menu" << "Label2" << "Label4" << "Quit" << "" << "";
         QTest::newRow("writing types") << "writing types" << "lblleta" << "lblbook" << "Quit" << "" << "";
         QTest::newRow("writing types after a subject")
             << "writing types after a subject" << "lblleta" << "lblbook" << "Quit" << "" << "";
@@ -685,6 +876,11 @@ private slots:
         QVERIFY2(opening && opening->window() == s, "the menu opens on no item");
         key(s, Qt::Key_Tab);
         auto* tabbed = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+        // Tab goes on along the items, but past the last one.
+        if (opening != lastItem)
+            QVERIFY2(tabbed && tabbed != opening && tabbed->window() == s,
+                     qPrintable(QStringLiteral("Tab leads from %1 to no other item: %2")
+                                    .arg(opening->objectName(), focused())));
         key(s, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), opening);
 
@@ -744,6 +940,35 @@ private slots:
             key(s, Qt::Key_Return);
             QVERIFY2(screenVisible(exercise), qPrintable(snapshot()));
             QCOMPARE(S.Exid, QString("201"));
+        }
+    }
+
+    // The Writing paper's menu has two items: back from Part 1 it opens on
+    // Part 1, lit as the part chosen; the keys lighting Part 2 put Part 1
+    // out, in the look of an item that is out, and the other way round.
+    void writingPartMenuLightsOneItem() {
+        Sample sample("writing part menu");
+        Screen* s = openActive("writing part menu");
+        QVERIFY(s);
+        auto* part1 = s->findChild<MenuLabel*>("Label2");
+        auto* part2 = s->findChild<MenuLabel*>("Label4");
+        QVERIFY(part1 && part2);
+        QCOMPARE(QApplication::focusWidget(), part1);
+        QVERIFY(part1->looksLit());
+        const auto isOut = [](MenuLabel* l) {
+            return !l->looksLit() && l->palette().color(QPalette::WindowText) == bgrColor(S.Color6);
+        };
+        const auto describe = [](MenuLabel* l) {
+            return QStringLiteral("%1 %2%3").arg(l->objectName(), l->palette().color(QPalette::WindowText).name(),
+                                                 l->looksLit() ? QStringLiteral(" bold") : QString());
+        };
+        for (int k : {int(Qt::Key_Down), int(Qt::Key_Up), int(Qt::Key_Tab), int(Qt::Key_Backtab)}) {
+            key(s, k, k == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            auto* lit = qobject_cast<MenuLabel*>(QApplication::focusWidget());
+            QVERIFY(lit == part1 || lit == part2);
+            MenuLabel* other = lit == part1 ? part2 : part1;
+            QVERIFY(lit->looksLit() && lit->showsFocusFrame());
+            QVERIFY2(isOut(other), qPrintable(describe(other)));
         }
     }
 
@@ -885,6 +1110,7 @@ private slots:
         QTest::newRow("samples menu after a type") << "samples menu after a type" << "lblnar" << QStringList{};
         QTest::newRow("paper menu after the test list") << "paper menu after the test list" << "Label3"
                                                         << QStringList{};
+        QTest::newRow("word formation review") << "word formation review" << "Image2" << QStringList{};
         QTest::newRow("reading checker") << "checker rcmc" << "tryagain" << QStringList{};
         QTest::newRow("use of english checker") << "checker uecb" << "tryagain" << QStringList{};
     }

@@ -714,6 +714,8 @@ private slots:
                                                        << false;
         QTest::newRow("samples menu open") << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}}
                                            << true;
+        QTest::newRow("writing types shown again, samples open") << (subjects + Clicks{{"Introback", "Label3"}})
+                                                                 << true;
         QTest::newRow("samples menu closed and opened again")
             << Clicks{{"Intro", "lblAbout"}, {"info", "Label5"}, {"infocomp", "Label10"}, {"compoptionsample", "Quit"},
                       {"infocomp", "Label10"}}
@@ -726,6 +728,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(screenVisible("compoptionsample"), samplesOpen);
         QCOMPARE(S.Samplesmode, samplesOpen);
+        // A writing menu still open says where it leads now.
+        if (screenVisible("compoption"))
+            QCOMPARE(text("compoption", "lblHead2") == QLatin1String("SAMPLES"), samplesOpen);
 
         // Practice exercises, Writing, Narrative.
         if (!screenVisible("Practype")) clickAll({{"Intro", "lblPrac"}});

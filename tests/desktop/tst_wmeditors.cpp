@@ -117,6 +117,60 @@ private slots:
                  qPrintable(boxText("writetheleta", "Text2")));
     }
 
+    // A help, a message or a question opened from the editor by key (Tab to
+    // the button, Enter) and closed again by its button, Escape or the title
+    // bar: the editor in front again takes the next words into its text,
+    // where they stopped.
+    void typingGoesOnAfterWhatItOpened_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("close");   // "button", "Escape", "title bar"
+        QTest::newRow("help, its Close") << "Help" << "infocomp" << "button";
+        QTest::newRow("help, title bar") << "Help" << "infocomp" << "title bar";
+        QTest::newRow("print error, Escape") << "Printtext" << "Error" << "Escape";
+        QTest::newRow("save question, title bar") << "Quit" << "savethecomp" << "title bar";
+    }
+    void typingGoesOnAfterWhatItOpened() {
+        QFETCH(QString, button);
+        QFETCH(QString, opens);
+        QFETCH(QString, close);
+        fakes->printer->failing = true;
+        QVERIFY(follow(practiceLetter));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        const WId editor = screenWindow("writetheleta");
+        QVERIFY(waitUntil([&] { return activeWindow() == editor; }));
+        type(QStringLiteral("Dear Sir"));
+        QVERIFY(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir"); }));
+        QWidget* target = child("writetheleta", button);
+        QVERIFY(target);
+        for (int k = 0; k < 12 && QApplication::focusWidget() != target; ++k) {
+            QWidget* before = QApplication::focusWidget();
+            key(QStringLiteral("Tab"));
+            QVERIFY(waitUntil([&] { return QApplication::focusWidget() != before; }));
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        key(QStringLiteral("Return"));
+        QVERIFY(waitUntil([&] { return screenOnDesktop(opens); }));
+        const WId opened = screenWindow(opens);
+        QVERIFY2(waitUntil([&] { return activeWindow() == opened; }), qPrintable(describeStacking()));
+        if (close == QLatin1String("button"))
+            QVERIFY(clickControl(opens, "Quit"));
+        else if (close == QLatin1String("Escape"))
+            key(QStringLiteral("Escape"));
+        else
+            closeByWm(opened);
+        QVERIFY2(waitUntil([&] { return !Screens::find(opens) && activeWindow() == editor; }),
+                 qPrintable(QStringLiteral("after the close: %1").arg(describeStacking())));
+        type(QStringLiteral(" Ana"));
+        QVERIFY2(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir Ana"); }),
+                 qPrintable(QStringLiteral("the answer holds \"%1\"; focus on %2")
+                                .arg(boxText("writetheleta", "Text2"),
+                                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                 : QStringLiteral("nothing"))));
+        QVERIFY(!Screens::find(opens));
+        shoot("editors-typing-goes-on-" + opens);
+    }
+
     // The main menu's window closed by the window manager while the letter
     // editor holds unsaved text: a beep, the editor forward, the program on.
     // With nothing unsaved the same close ends the program.

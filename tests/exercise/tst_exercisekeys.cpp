@@ -122,7 +122,7 @@ bool showsItsFocus(QWidget* w) {
 // The chain, cut after its last stop `last`, must read: whatever comes before
 // the answers (a passage), the answer controls in one run row by row, each
 // row from the left, then at once the picture buttons as `buttons` names them
-// (left to right, the way out last). With `columns`, the answers may go on
+// (left to right as they stand). With `columns`, the answers may go on
 // at the top of a column to the right (the Writing editors: the task and the
 // topic number on the left, the answer and the name on the right).
 QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString& buttons, bool columns = false) {
@@ -137,7 +137,7 @@ QString tabOrderFault(QList<QWidget*> chain, const QString& last, const QString&
     for (QWidget* w : chain)
         if (qobject_cast<PictureButton*>(w)) tail << w->objectName();
     if (tail.join(' ') != buttons || read.mid(read.size() - tail.size()) != tail)
-        return "the buttons are not the last run, left to right with the way out last: " + seen;
+        return "the buttons are not the last run, left to right: " + seen;
 
     qsizetype first = -1, lastAnswer = -1;
     for (qsizetype k = 0; k < chain.size(); ++k) {
@@ -520,14 +520,15 @@ void tst_exercisekeys::tabFollowsReadingOrder_data() {
         QTest::addRow("practice %s", p.screen) << Road::Practice << QString(p.label) << 0 << 0 << QString(p.screen)
                                                << p.buttons << QString(p.checker) << QString(p.checkerButtons);
 
-    // In a test Help and Check give way to the clock's Time button.
+    // In a test Help and Check give way to the clock's Time button, which
+    // stands after Exit on the Reading screens and is reached after it.
     const struct {
         int paper, section;
         const char* screen;
         const char* buttons;
     } sections[] = {
-        {1, 1, "rche", "Printing imgTime Quit"}, {1, 2, "rcmc", "Printing imgTime Quit"},
-        {1, 3, "rcre", "Printing imgTime Quit"}, {1, 4, "rcma", "Printing imgTime Quit"},
+        {1, 1, "rche", "Printing Quit imgTime"}, {1, 2, "rcmc", "Printing Quit imgTime"},
+        {1, 3, "rcre", "Printing Quit imgTime"}, {1, 4, "rcma", "Printing Quit imgTime"},
         {3, 1, "ueca", "imgTime Quit"},          {3, 2, "uecb", "imgTime Quit"},
         {3, 3, "uescexam", "Previousq Image2 imgTime Quit"},
         {3, 4, "ueec", "imgTime Quit"},          {3, 5, "uewbx", "imgTime Quit"},
@@ -580,7 +581,7 @@ void tst_exercisekeys::tabFollowsReadingOrder() {
     const QList<QWidget*> chain = tabChain(s);
     // The window itself is no stop: focus there shows nowhere.
     QVERIFY2(!chain.contains(s), qPrintable("the window is a stop: " + names(chain).join(' ')));
-    const QString fault = tabOrderFault(chain, "Quit", buttons, writing);
+    const QString fault = tabOrderFault(chain, buttons.section(' ', -1), buttons, writing);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Every stop shows that it has the focus.
     for (QWidget* w : chain) {

@@ -193,6 +193,8 @@ void SentenceEndToEndTest::sentenceConversionRun() {
     // The ends of the review: the arrow plays the click and stays.
     auto* reviewBox = childAs<QLineEdit>("uescreview", "Text1");
     QCOMPARE(reviewBox->text(), QStringLiteral("I Can't come."));
+    QApplication::setActiveWindow(Screens::find("uescreview"));
+    QCOMPARE(QApplication::focusWidget(), reviewBox);   // where Enter steps on
     int sounds = int(fakes->sound->played.size());
     click(child("uescreview", "Previousq"));
     QCOMPARE(fakes->sound->played.size(), sounds + 1);
@@ -299,7 +301,14 @@ void SentenceEndToEndTest::wordFormationRun() {
     QCOMPARE(reviewBox->text(), QStringLiteral("happiness"));
     QVERIFY(!reviewBox->isEnabled());
     QVERIFY(!shown("uewbreview", "lblAnswer"));
-    enter(reviewBox);
+    // Enter steps on from where the review opens: its box takes no input,
+    // so the focus is on the next arrow.
+    QApplication::setActiveWindow(Screens::find("uewbreview"));
+    QWidget* opening = QApplication::focusWidget();
+    QVERIFY(opening);
+    QCOMPARE(opening->objectName(), QStringLiteral("Image2"));
+    enter(opening);
+    QCOMPARE(text("uewbreview", "lblQnumber"), QStringLiteral("Question 2 of 2"));
     QCOMPARE(text("uewbreview", "lblAnswer"), QStringLiteral("Correct answer: form2"));
     QCOMPARE(reviewBox->text(), QStringLiteral("formation"));
     click(child("uewbreview", "Quit"));
