@@ -78,10 +78,16 @@ void Screens::destroy(Screen* s) {
 }
 
 void Screens::destroyAll() {
-    const auto all = instances().values();
-    instances().clear();
-    for (Screen* s : all) {
-        s->hide();
-        delete s;
+    // A screen deleted may take another with it (its child) or make one
+    // more: each is deleted only while it exists, until none is left.
+    while (!instances().isEmpty()) {
+        QList<QPointer<Screen>> all;
+        for (Screen* s : std::as_const(instances())) all.append(s);
+        instances().clear();
+        for (const QPointer<Screen>& s : std::as_const(all)) {
+            if (!s) continue;
+            s->hide();
+            delete s.data();
+        }
     }
 }

@@ -37,7 +37,7 @@ public:
     // opened now count as opened by its own opener (see Screen::openedBy).
     static void destroy(Screen* s);
     template <class T> static void destroy() { if (T* s = existing<T>()) destroy(s); }
-    static void destroyAll();                              // tests: start from nothing
+    static void destroyAll();   // at once: the end of the program, and tests that start from nothing
 
 private:
     static Screen* create(const QString& name, const Factory& f);

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <csignal>
 
@@ -18,4 +19,15 @@ void startSystem() {
     if (!services().beeper) installRealServices();
     registerAllScreens();
     if (Screen* intro = Screens::get(QStringLiteral("Intro"))) intro->showModeless();
+}
+
+void endSystem() {
+    // Screens destroyed before now, then the rest, then whatever their
+    // destruction left for later: all of it while events are still delivered,
+    // the screens before the services that their destructors may still use.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Screens::destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    services() = Services{};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -4,3 +4,9 @@
 // are installed, the platform services, registers the screens and creates
 // the main menu, which loads and shows itself.
 void startSystem();
+
+// Ends the system while the application object still exists: every screen
+// (the holders of pictures and sounds among them, and those waiting for
+// their deletion) and the platform services go, the wave player's thread
+// with them. After it no screen is found and no service is installed.
+void endSystem();

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -18,9 +19,11 @@
 // Qt's sound sink runs the thread's events inside its own destructor. So a
 // sink is never a child of this object (whose own destruction would run
 // them on half an object), and a stopped sink goes by deleteLater(), not
-// inside one of this object's calls. Only the shut-down deletes the last
-// sink at once, after it has made every later call do nothing: the thread
-// then ends with nothing started and nothing left undeleted.
+// inside one of this object's calls. Only the shut-down deletes sinks at
+// once, the playing one and those still waiting for their deleteLater,
+// after it has made every later call do nothing: it runs as the thread
+// ends, when the thread may deliver no event any more (the application
+// object may be gone), and leaves nothing started and nothing undeleted.
 class SoundOutput : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +37,7 @@ public:
             QMetaObject::invokeMethod(this, &SoundOutput::takeRequest, Qt::QueuedConnection);
     }
 
-    // In the sound thread, as the last request: lets the sound go and ends the thread.
+    // In the sound thread as it ends, past its last event: lets the sound go.
     void shutDown() {
         closing_ = true;
         if (QAudioSink* sink = sink_) {
@@ -42,7 +45,10 @@ public:
             sink->disconnect(this);
             delete sink;
         }
-        thread()->quit();
+        // A sink's destructor may run the thread's events, the deferred
+        // deletion of another stopped sink among them: each is taken out of
+        // the list before it is deleted, and one gone meanwhile is null.
+        while (!stopped_.isEmpty()) delete stopped_.takeLast().data();
     }
 
 private:
@@ -102,11 +108,16 @@ private:
         sink->disconnect(this);
         sink->stop();
         sink->deleteLater();
+        // Kept in sight until then: a thread that ends delivers its deferred
+        // deletions only while the application object exists.
+        stopped_.removeAll(nullptr);
+        stopped_.append(sink);
     }
 
     QAudioSink* sink_ = nullptr;
     quint64 sounds_ = 0;   // counts starts and stops: what a late signal belongs to
     bool closing_ = false;
+    QList<QPointer<QAudioSink>> stopped_;   // stopped, waiting for deleteLater
     std::atomic<WaveSound*> pending_{nullptr};
     std::atomic<bool> wakePosted_{false};
 };
@@ -114,17 +125,23 @@ private:
 QtWavePlayer::QtWavePlayer() : thread_(new QThread), output_(new SoundOutput) {
     thread_->setObjectName(QStringLiteral("sound"));
     output_->moveToThread(thread_);
-    // Deleted in the sound thread as it ends, with whatever plays.
-    QObject::connect(thread_, &QThread::finished, output_, &QObject::deleteLater);
+    // As the sound thread ends, in that thread and called directly: no event
+    // is needed, so this holds also once the application object is gone
+    // (which delivers events no more, a deferred deletion neither).
+    QObject::connect(thread_, &QThread::finished, thread_, [output = output_] {
+        output->shutDown();
+        delete output;
+    }, Qt::DirectConnection);
     thread_->start();
 }
 
 QtWavePlayer::~QtWavePlayer() {
     output_->request({});   // nothing that was asked for starts now
-    QMetaObject::invokeMethod(output_, &SoundOutput::shutDown, Qt::QueuedConnection);
-    // The sound thread lets its stream go and ends at once, unless the sound
-    // system itself is stuck. Only then is it left to end on its own (the
-    // thread cannot be destroyed while it runs): the program goes on.
+    // Ending the thread's loop needs no event delivered to it: the sound
+    // thread leaves its loop, lets its stream go and ends at once, unless
+    // the sound system itself is stuck. Only then is it left to end on its
+    // own (the thread cannot be destroyed while it runs): the program goes on.
+    thread_->quit();
     if (thread_->wait(QDeadlineTimer(5000))) delete thread_;
 }
 

@@ -1,12 +1,17 @@
 #include "TestSupport.h"
+#include "core/Intro.h"
 #include "core/startup.h"
+#include "platform/QtWavePlayer.h"
 #include "writing/AnswerFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -52,6 +57,49 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), kWriteFailed);
         QVERIFY(!QFileInfo::exists(dir.path() + "letter.txt"));
+    }
+
+    // The end of the program, with the real services and a practice exercise
+    // marked: every screen (the picture and sound holders too, and one
+    // already waiting for its deletion) and every service goes, the sound
+    // thread with them, while the application object still delivers events.
+    void endLetsAllGoWhileTheApplicationLives() {
+        const QString startDir = QDir::currentPath();
+        const auto restore = qScopeGuard([startDir] {
+            Intro::setQuitHandler(nullptr);
+            QDir::setCurrent(startDir);
+        });
+        installFakes();            // for its quiet offscreen raise() only:
+        services() = Services{};   // the real services, as the program installs them
+        Intro::setQuitHandler([] {});
+        startTrainerIn(sampleDataDir());
+        openPractice("lblrcmc", "lblEx1");
+        {
+            ModalDriver driver([](Screen*) {});
+            click(child("rcmc", "Check"));   // no answer: a sound, a verdict
+            QCOMPARE(driver.names, QStringList{"rc2check"});
+        }
+        QStringList names;
+        QList<QPointer<Screen>> screens;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* s = qobject_cast<Screen*>(w)) {
+                screens.append(s);
+                names.append(s->objectName());
+            }
+        }
+        for (const char* held : {"Intro", "darkpics", "sounds", "rcmc"}) QVERIFY2(names.contains(held), held);
+        auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get());
+        QVERIFY(player);
+        QPointer<QThread> soundThread = player->soundThread();
+        player = nullptr;
+
+        endSystem();
+
+        for (const QPointer<Screen>& s : std::as_const(screens)) QVERIFY(!s);
+        for (const QString& name : std::as_const(names)) QVERIFY2(!Screens::find(name), qPrintable(name));
+        QVERIFY(!soundThread);   // ended and deleted, not left to run
+        const Services& s = services();
+        QVERIFY(!s.beeper && !s.sound && !s.printer && !s.savePrompt && !s.random && !s.makeTick);
     }
 };
 

@@ -4,11 +4,14 @@
 #include "platform/QtWavePlayer.h"
 #include "platform/WaveFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
 #include <QtEndian>
 
 #include <atomic>
@@ -61,6 +64,34 @@ QByteArray wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const char kPlayerAfterApplication[] = "--player-after-application";
+constexpr int kThreadEnded = 3, kThreadLeft = 4;
+
+// Run in a child process of its own: a player that outlives its application
+// object, as one held until the program's very end would. `how` says what
+// it was asked last: nothing, a sound while the application lived, or a
+// sound after it (whose wake-up no event delivers).
+int playerAfterApplication(int argc, char** argv, const QString& how, const QString& sound) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QObject inThread;   // goes last, once the sound thread has ended
+    auto player = std::make_unique<QtWavePlayer>();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    QThread* thread = player->soundThread();
+    QObject::connect(thread, &QThread::finished, thread, [ended] { ended->store(true); }, Qt::DirectConnection);
+    if (how == QLatin1String("before")) player->play(sound);
+    // The sound thread at work in its loop, as in the program, whose
+    // application outlives the start of that thread by far; and what was
+    // asked before is taken.
+    inThread.moveToThread(thread);
+    QMetaObject::invokeMethod(&inThread, [] {}, Qt::BlockingQueuedConnection);
+    app.reset();
+    if (how == QLatin1String("after")) player->play(sound);
+    player.reset();
+    // Set by the sound thread as it ended, before the destructor returned.
+    return ended->load() ? kThreadEnded : kThreadLeft;
 }
 
 } // namespace
@@ -283,6 +314,27 @@ private slots:
         QVERIFY2(!expired, "a call waited for the sound thread");
     }
 
+    // Whenever the player goes, also after the application object (which
+    // then delivers no event to its thread), its destructor ends the sound
+    // thread: nothing lives on after the program's end.
+    void wavePlayerOutlivingItsApplication_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("nothing played") << "none";
+        QTest::newRow("a sound asked for before") << "before";
+        QTest::newRow("a sound asked for after") << "after";
+    }
+    void wavePlayerOutlivingItsApplication() {
+        QFETCH(QString, how);
+        FixtureDir dir;
+        dir.write("good.wav", silentWave());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {kPlayerAfterApplication, how, dir.path() + "good.wav"});
+        QVERIFY(child.waitForFinished(600000));   // at once; the bound is for a slow machine
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), kThreadEnded);
+    }
+
     void minuteTick() {
         QtMinuteTick tick;
         int ticks = 0;
@@ -304,5 +356,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtServices)
+int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], kPlayerAfterApplication) == 0)
+        return playerAfterApplication(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
+    TestQtServices test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qtservices.moc"
