@@ -47,7 +47,6 @@ public:
 
     // Nothing of this editor's answer is left unsaved (its save question answered).
     void markSaved() { saved_ = true; }
-    bool answerSaved() const { return saved_; }
     // Before the program ends: forward, with the save question.
     void askAboutUnsavedWork(std::function<void()> settled) override;
 

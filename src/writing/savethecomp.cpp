@@ -61,8 +61,7 @@ void savethecomp::Yes() {
     bool saved = false;
     if (WritingEditor* e = editor_) {
         e->Getcomposition();
-        e->saveyourcomp();
-        saved = e->answerSaved();
+        saved = e->saveyourcomp();
     }
     Screens::destroy(this);
     if (saved && settled) settled();

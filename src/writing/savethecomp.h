@@ -1,9 +1,10 @@
 #pragma once
 // The save question an editor's Exit asks when its answer has changed since
 // it was last saved: "Save" or "Exit without saving". Dark look, fixed size,
-// modeless. "Exit program" asks it too, before the program ends. It is bound to the editor whose Exit showed it and acts on that
-// editor only, whatever other screens have changed meanwhile; it goes when
-// that editor goes.
+// modeless. "Exit program" asks it too, before the program ends. It is
+// bound to the editor whose Exit showed it and acts on that editor only,
+// whatever other screens have changed meanwhile; it goes when that editor
+// goes.
 #include "core/Screen.h"
 
 #include <QPointer>
