@@ -3,11 +3,5 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    startSystem();
-    const int code = app.exec();
-    // What lives until the end goes while the application object still
-    // exists: after it, Qt delivers no event and deletes no window of ours.
-    endSystem();
-    return code;
+    return runSystem(app);
 }

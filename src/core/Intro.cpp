@@ -31,15 +31,21 @@ void showScreen(const QString& name) {
 // While a test runs the main menu refuses to start practice or another test,
 // and brings back the test's screen that the student saw last (restored if
 // minimised), so that the refusal never leaves the test out of sight.
-void bringTestForward(const Screen* menu) {
-    if (!S.Testrunning) return;
+Screen* bringTestForward(const Screen* menu) {
+    if (!S.Testrunning) return nullptr;
     const QList<Screen*> shown = Screen::frontOrder();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         const QString name = (*it)->objectName();
-        if (*it == menu || name == QLatin1String("info") || name == QLatin1String("infoprog")) continue;
+        if (*it == menu || name == QLatin1String("Intro") || name == QLatin1String("info") ||
+            name == QLatin1String("infoprog"))
+            continue;
+        // Not a practice screen left open beside the test.
+        if (const auto* k = dynamic_cast<const RoadKeeper*>(*it); k && k->keptRoad() && k->road().mode == 1)
+            continue;
         (*it)->showModeless();
-        return;
+        return *it;
     }
+    return nullptr;
 }
 
 // Starting the other mode closes its screens: an editor holding text that
@@ -49,6 +55,56 @@ bool refusedForUnsavedWork(int mode) {
     if (!work) return false;
     Roads::refuse(work);
     return true;
+}
+
+// Text written in practice and never saved. A test's own texts are the
+// test's: its leave question speaks for them.
+Screen* unsavedPractice() { return Roads::unsavedOnOtherModes(2); }
+
+// The way out of the program asks about each piece of work in turn, from
+// whatever stands at that moment: screens may have gone between two
+// questions. A round is given up when the student keeps some work, and
+// replaced when "Exit program" is chosen again; an answer that comes from
+// a round no longer current asks nothing more.
+int exitRound = 0;
+
+void endNow() {
+    if (Intro* menu = Screens::existing<Intro>()) {
+        menu->hide();
+        Screens::destroy(menu);
+    }
+    quitHandler()();
+}
+
+// The student keeps the work: the main menu is back as it was, behind it.
+void keepProgram(int round, const QPointer<Screen>& work) {
+    if (round != exitRound) return;
+    ++exitRound;
+    Intro* menu = Screens::existing<Intro>();
+    if (!menu) return;
+    menu->showModeless();
+    if (work && Screens::find(work->objectName()) == work && work->isVisible()) work->showModeless();
+}
+
+void askNext(int round) {
+    if (round != exitRound) return;
+    if (Screen* work = unsavedPractice()) {
+        if (auto* keeper = dynamic_cast<RoadKeeper*>(work)) {
+            const QPointer<Screen> asked(work);
+            keeper->askAboutUnsavedWork([round] { askNext(round); }, [round, asked] { keepProgram(round, asked); });
+            return;
+        }
+    }
+    if (S.Testrunning) {
+        const QPointer<Screen> front(bringTestForward(nullptr));
+        if (!Roads::askToLeaveTest([round] { askNext(round); }, [round, front] { keepProgram(round, front); })) {
+            beep();
+            keepProgram(round, front);
+        }
+        return;
+    }
+    ++exitRound;
+    endNow();
 }
 
 const QString dotRow = QStringLiteral(u"\u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 "
@@ -216,14 +272,23 @@ void Intro::lblAboutprog_Click() {
 }
 
 void Intro::lblPrac_Click() {
-    // Switching to practice under an open test paper would turn its mode
-    // round beneath it; the choice waits until the test has been left.
-    if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Practype"))) {
+    if (!Screens::hasFactory(QStringLiteral("Practype"))) {
         beep();
-        bringTestForward(this);
         return;
     }
-    if (refusedForUnsavedWork(1)) return;
+    // Switching to practice under an open test paper would turn its mode
+    // round beneath it; the choice waits until the test has been left. The
+    // menu goes out of the way of the work it brings forward.
+    if (S.Testrunning) {
+        beep();
+        bringTestForward(this);
+        hide();
+        return;
+    }
+    if (refusedForUnsavedWork(1)) {
+        hide();
+        return;
+    }
     {
         BusyPointer busy(this);
         S.Practice = true;
@@ -241,12 +306,20 @@ void Intro::lblPrac_Click() {
 }
 
 void Intro::lblTest_Click() {
-    if (S.Testrunning || !Screens::hasFactory(QStringLiteral("Examtype"))) {
+    if (!Screens::hasFactory(QStringLiteral("Examtype"))) {
         beep();
-        bringTestForward(this);
         return;
     }
-    if (refusedForUnsavedWork(2)) return;
+    if (S.Testrunning) {
+        beep();
+        bringTestForward(this);
+        hide();
+        return;
+    }
+    if (refusedForUnsavedWork(2)) {
+        hide();
+        return;
+    }
     {
         BusyPointer busy(this);
         S.Practice = false;
@@ -268,51 +341,25 @@ void Intro::Image6_MouseUp() {
     // Nothing would be lost: the program ends at once. Else each text written
     // in practice and never saved is asked about in turn, then a running test
     // asks its own leave question; the program ends once nothing is left to
-    // lose, and stays as it was when the student keeps the work. (A test's
-    // own texts are the test's: its leave question speaks for them.)
-    Screen* work = Roads::unsavedOnOtherModes(2);
-    if (!work && !S.Testrunning) {
+    // lose. Work kept brings the main menu back, behind it.
+    if (!unsavedPractice() && !S.Testrunning) {
         endProgram();
         return;
     }
-    QPointer<Intro> self(this);
-    auto askAgain = [self] {
-        if (self) self->Image6_MouseUp();
-        else quitHandler()();
-    };
-    // The question stands over the work it asks about, not over the menu.
+    const int round = ++exitRound;
+    // The questions stand over the work they ask about, not over the menu.
     hide();
-    if (work) {
-        if (auto* keeper = dynamic_cast<RoadKeeper*>(work)) keeper->askAboutUnsavedWork(askAgain);
-        return;
-    }
-    bringTestForward(this);
-    if (!Roads::askToLeaveTest(askAgain)) beep();
+    askNext(round);
 }
 
 void Intro::endProgram() {
-    hide();
-    Screens::destroy(this);
-    quitHandler()();
+    ++exitRound;
+    endNow();
 }
 
 void Intro::closeEvent(QCloseEvent* e) {
-    // Every window bears the same title, so the title-bar close may well be
-    // meant for another one: while a test runs or an editor holds text never
-    // saved, it refuses as "practice exercises" and "test papers" do (where
-    // "Exit program", chosen on purpose, asks). Else it ends the program, as
-    // "Exit program" does.
+    // The title-bar close is "Exit program": it ends the program at once
+    // when nothing would be lost, and else asks about the work first.
     e->ignore();
-    if (S.Testrunning) {
-        beep();
-        bringTestForward(this);
-        return;
-    }
-    if (Screen* work = Roads::unsavedWork()) {
-        Roads::refuse(work);
-        return;
-    }
-    e->accept();
-    endProgram();
+    Image6_MouseUp();
 }
-

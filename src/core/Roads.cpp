@@ -11,8 +11,8 @@
 #include <vector>
 
 namespace {
-std::function<void(std::function<void()>)>& leaveTestQuestion() {
-    static std::function<void(std::function<void()>)> ask;
+Roads::LeaveTestQuestion& leaveTestQuestion() {
+    static Roads::LeaveTestQuestion ask;
     return ask;
 }
 
@@ -84,9 +84,10 @@ RoadKeeper::~RoadKeeper() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-void RoadKeeper::askAboutUnsavedWork(std::function<void()> settled) {
+void RoadKeeper::askAboutUnsavedWork(std::function<void()> settled, std::function<void()> kept) {
     (void)settled;
     if (auto* s = dynamic_cast<Screen*>(this)) s->showModeless();
+    if (kept) kept();
 }
 
 void RoadKeeper::keepRoad() {
@@ -113,13 +114,11 @@ Screen* Roads::unsavedOnOtherModes(int mode) {
 
 Screen* Roads::unsavedWork() { return unsavedOnOtherModes(0); }
 
-void Roads::setLeaveTestQuestion(std::function<void(std::function<void()> left)> ask) {
-    leaveTestQuestion() = std::move(ask);
-}
+void Roads::setLeaveTestQuestion(LeaveTestQuestion ask) { leaveTestQuestion() = std::move(ask); }
 
-bool Roads::askToLeaveTest(std::function<void()> left) {
+bool Roads::askToLeaveTest(std::function<void()> left, std::function<void()> stayed) {
     if (!leaveTestQuestion()) return false;
-    leaveTestQuestion()(std::move(left));
+    leaveTestQuestion()(std::move(left), std::move(stayed));
     return true;
 }
 

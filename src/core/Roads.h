@@ -55,10 +55,11 @@ public:
     virtual bool holdsUnsavedWork() const { return false; }
     // Before the program ends: the screen comes forward and asks what becomes
     // of its unsaved work. `settled` runs once nothing is left to lose (the
-    // work saved, or let go by the student's choice), and never when the
-    // student keeps it as it is (a question closed, a save cancelled or
-    // failed). A screen with no question of its own only comes forward.
-    virtual void askAboutUnsavedWork(std::function<void()> settled);
+    // work saved, or let go by the student's choice); `kept` runs instead
+    // when the student keeps it as it is (a question closed, a save
+    // cancelled or failed, the question asked again for another reason).
+    // A screen with no question of its own only comes forward, and keeps it.
+    virtual void askAboutUnsavedWork(std::function<void()> settled, std::function<void()> kept);
     bool keptRoad() const { return kept_; }
     const Road& road() const { return road_; }
 
@@ -85,10 +86,11 @@ Screen* unsavedOnOtherModes(int mode);
 Screen* unsavedWork();
 // The question a running test asks before it is thrown away, shown over the
 // test's screen in front; `left` runs once the student has left the test,
-// and never when the student returns to it. Test papers set it.
-void setLeaveTestQuestion(std::function<void(std::function<void()> left)> ask);
+// `stayed` once the student returns to it. Test papers set it.
+using LeaveTestQuestion = std::function<void(std::function<void()> left, std::function<void()> stayed)>;
+void setLeaveTestQuestion(LeaveTestQuestion ask);
 // False when no such question is set.
-bool askToLeaveTest(std::function<void()> left);
+bool askToLeaveTest(std::function<void()> left, std::function<void()> stayed);
 // A choice refused because `work` holds the student (unsaved text, a running
 // test): a beep, and that screen comes forward, restored if minimised, with
 // what it opened above it.

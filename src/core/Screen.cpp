@@ -535,9 +535,20 @@ bool Screen::hasModalDriver() { return bool(modalDriver()); }
 
 void Screen::showModeless() { present(); }
 
+namespace {
+// A main menu left on screen under a modal screen could not answer it: it
+// goes out of the way, as it does when one of its choices hands on. The
+// backdrop's "Menu" brings it back.
+void mainMenuOutOfTheWay(const Screen* modal) {
+    Screen* menu = Screens::find(QStringLiteral("Intro"));
+    if (menu && menu != modal && menu->isVisible()) menu->hide();
+}
+}   // namespace
+
 void Screen::showModal() {
     QPointer<Screen> self(this);
     setWindowModality(Qt::ApplicationModal);
+    mainMenuOutOfTheWay(this);
     ownedByOpener();
     present();
     if (auto driver = modalDriver()) {
@@ -561,6 +572,7 @@ void Screen::openModal() {
     // Modal only while it is up: once hidden it may be shown modeless again.
     connect(this, &Screen::hiddenOrGone, this, [this] { setWindowModality(Qt::NonModal); },
             Qt::SingleShotConnection);
+    mainMenuOutOfTheWay(this);
     ownedByOpener();
     present();
     if (auto driver = modalDriver()) {

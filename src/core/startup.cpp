@@ -31,3 +31,16 @@ void endSystem() {
     services() = Services{};
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+int runSystem(QApplication& app) {
+    // The program ends by "Exit program" (or the main menu's close), not when
+    // the last window is hidden: a road often hides one screen before it
+    // shows the next.
+    app.setQuitOnLastWindowClosed(false);
+    startSystem();
+    const int code = app.exec();
+    // What lives until the end goes while the application object still
+    // exists: after it, Qt delivers no event and deletes no window of ours.
+    endSystem();
+    return code;
+}

@@ -10,3 +10,8 @@ void startSystem();
 // their deletion) and the platform services go, the wave player's thread
 // with them. After it no screen is found and no service is installed.
 void endSystem();
+
+class QApplication;
+// The whole run as main has it: the system started, the event loop, then the
+// end while the application object still lives. The loop's exit code.
+int runSystem(QApplication& app);

@@ -55,6 +55,7 @@ void Examexit::Buttonsoff() {
 
 void Examexit::imgQuit_MouseUp() {
     std::function<void()> left = std::exchange(left_, {});
+    stayed_ = {};
     Stoptimer();
     Screens::destroy(this);
     Screens::destroy<Examsection>();
@@ -64,16 +65,19 @@ void Examexit::imgQuit_MouseUp() {
     else Screens::get<Examnumber>()->showModeless();
 }
 
-void Examexit::askBeforeEnd(std::function<void()> left) {
+void Examexit::askBeforeEnd(std::function<void()> left, std::function<void()> stayed) {
     if (Examexit* old = Screens::existing<Examexit>()) Screens::destroy(old);
     Examexit* q = Screens::get<Examexit>();
     q->left_ = std::move(left);
+    q->stayed_ = std::move(stayed);
     q->openModal();
 }
 
 void Examexit::imgAgain_MouseUp() {
     left_ = {};
+    std::function<void()> stayed = std::exchange(stayed_, {});
     Screens::destroy(this);
+    if (stayed) stayed();
 }
 
 void Examexit::closeEvent(QCloseEvent* e) {

@@ -23,14 +23,16 @@ public:
     void imgAgain_MouseUp();   // Return to test
 
     // Before the program ends: the question, modal over the test's screen in
-    // front; `left` runs in place of the test choice once the test is left.
-    static void askBeforeEnd(std::function<void()> left);
+    // front; `left` runs in place of the test choice once the test is left,
+    // `stayed` once the student returns to the test.
+    static void askBeforeEnd(std::function<void()> left, std::function<void()> stayed);
 
 protected:
     void closeEvent(QCloseEvent* e) override;   // the title-bar close returns to the test
 
 private:
     std::function<void()> left_;
+    std::function<void()> stayed_;
     QLabel* Label1 = nullptr;
     PictureButton* imgAgain = nullptr;
     QLabel* lblAgain = nullptr;

@@ -14,7 +14,9 @@ void registerTestPaperScreens() {
     Screens::registerScreen<Examsection>();
     Screens::registerScreen<Examexit>();
     // "Exit program" during a test asks as the section menu's Close does.
-    Roads::setLeaveTestQuestion([](std::function<void()> left) { Examexit::askBeforeEnd(std::move(left)); });
+    Roads::setLeaveTestQuestion([](std::function<void()> left, std::function<void()> stayed) {
+        Examexit::askBeforeEnd(std::move(left), std::move(stayed));
+    });
     // The test form of Sentence Conversion: every record under the test key
     // makes one item of the section.
     Screens::registerScreen<uescexam>();

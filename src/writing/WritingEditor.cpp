@@ -225,21 +225,27 @@ void WritingEditor::Pracquit() {
     askToSave({});
 }
 
-void WritingEditor::askAboutUnsavedWork(std::function<void()> settled) {
+void WritingEditor::askAboutUnsavedWork(std::function<void()> settled, std::function<void()> kept) {
     if (saved_) {
         if (settled) settled();
         return;
     }
     showModeless();   // forward, restored if minimised
     Getcomposition();
-    askToSave(std::move(settled));
+    askToSave(std::move(settled), std::move(kept));
 }
 
-void WritingEditor::askToSave(std::function<void()> settled) {
+void WritingEditor::askToSave(std::function<void()> settled, std::function<void()> kept) {
+    // The question is this editor's, whoever asks for it ("Exit program"
+    // too): it closes with the editor, and with nothing else.
+    const Acting acting(this);
     // One question at a time: a question still up for the other editor gives way.
-    if (savethecomp* old = Screens::existing<savethecomp>(); old && old->editor() != this) Screens::destroy(old);
+    if (savethecomp* old = Screens::existing<savethecomp>(); old && old->editor() != this) {
+        old->giveUp();
+        Screens::destroy(old);
+    }
     savethecomp* q = Screens::get<savethecomp>();
-    q->bindTo(this, std::move(settled));
+    q->bindTo(this, std::move(settled), std::move(kept));
     question_ = q;
     q->move(geometry().center() - q->rect().center());
     q->showModeless();

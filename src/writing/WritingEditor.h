@@ -48,7 +48,7 @@ public:
     // Nothing of this editor's answer is left unsaved (its save question answered).
     void markSaved() { saved_ = true; }
     // Before the program ends: forward, with the save question.
-    void askAboutUnsavedWork(std::function<void()> settled) override;
+    void askAboutUnsavedWork(std::function<void()> settled, std::function<void()> kept) override;
 
     // Opens the editor registered as `name` on the task the shared state
     // holds. One of that kind still open on the same task only comes forward
@@ -103,8 +103,8 @@ protected:
 private:
     void Text2_Change();
     // The save question, bound to this editor; `settled` runs once the
-    // answer is saved or let go by it.
-    void askToSave(std::function<void()> settled);
+    // answer is saved or let go by it, `kept` when the text stays unsaved.
+    void askToSave(std::function<void()> settled, std::function<void()> kept = {});
     // What tells one task from another: the road, the type and the topic.
     static QString taskNow();
     QString task_;   // as it stood when the editor opened

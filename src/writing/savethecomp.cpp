@@ -52,24 +52,43 @@ void savethecomp::Buttonsoff() {
     if (Quit) Quit->reset();
 }
 
+void savethecomp::bindTo(WritingEditor* editor, std::function<void()> settled, std::function<void()> kept) {
+    std::function<void()> before = std::exchange(kept_, std::move(kept));
+    editor_ = editor;
+    settled_ = std::move(settled);
+    // Whoever waited on this question before gets no answer from it now.
+    if (before) before();
+}
+
+void savethecomp::giveUp() {
+    settled_ = {};
+    if (std::function<void()> kept = std::exchange(kept_, {})) kept();
+}
+
 void savethecomp::Yes() {
     // The answer as it stands now, not as it stood at the Exit that asked:
     // text typed since then is saved too. Only a file written saves it: a
     // cancelled or failed save leaves it unsaved, so that the next way out
     // of the editor asks again.
     std::function<void()> settled = std::exchange(settled_, {});
+    std::function<void()> kept = std::exchange(kept_, {});
     bool saved = false;
     if (WritingEditor* e = editor_) {
         e->Getcomposition();
         saved = e->saveyourcomp();
     }
     Screens::destroy(this);
-    if (saved && settled) settled();
+    if (saved) {
+        if (settled) settled();
+    } else if (kept) {
+        kept();
+    }
 }
 
 void savethecomp::No() {
     S.Compsaved = true;
     std::function<void()> settled = std::exchange(settled_, {});
+    kept_ = {};
     WritingEditor* e = editor_;
     Screens::destroy(this);
     if (e) {
@@ -82,6 +101,8 @@ void savethecomp::No() {
 void savethecomp::closeEvent(QCloseEvent* e) {
     // Closing the question decides nothing: the editor stays as it is.
     e->accept();
+    std::function<void()> kept = std::exchange(kept_, {});
     settled_ = {};
     Screens::destroy(this);
+    if (kept) kept();
 }

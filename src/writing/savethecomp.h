@@ -22,13 +22,13 @@ public:
     void Buttonsoff() override;
 
     // `settled` runs once the answer is saved or let go by this question's
-    // buttons; a cancelled or failed save, or the question closed, keeps
-    // the text unsaved and drops it.
-    void bindTo(WritingEditor* editor, std::function<void()> settled = {}) {
-        editor_ = editor;
-        settled_ = std::move(settled);
-    }
+    // buttons; `kept` runs instead when the text stays unsaved: a cancelled
+    // or failed save, the question closed, or asked again for another
+    // reason (bound anew, or given way to another editor's question).
+    void bindTo(WritingEditor* editor, std::function<void()> settled = {}, std::function<void()> kept = {});
     WritingEditor* editor() const { return editor_; }
+    // The question gives way before it is destroyed unanswered.
+    void giveUp();
 
     void Yes();
     void No();
@@ -42,4 +42,5 @@ protected:
 private:
     QPointer<WritingEditor> editor_;
     std::function<void()> settled_;
+    std::function<void()> kept_;
 };

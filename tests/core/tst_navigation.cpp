@@ -278,12 +278,17 @@ private slots:
             QVERIFY(S.Testing && !S.Practice);
             QCOMPARE(S.Mode, 2);
             QVERIFY(!Screens::find("Practype"));
-            QVERIFY(screenVisible("Intro"));
+            // The menu goes out of the way of the test it brought forward.
+            QVERIFY(!screenVisible("Intro"));
+            if (!openScreen.isEmpty()) QCOMPARE(Screen::frontOrder().constLast(), Screens::find(openScreen));
             QCOMPARE(S.Timingon, clock);
+            Screens::find("Intro")->showModeless();   // as the backdrop brings it back
             click(child("Intro", "lblTest"));
             QCOMPARE(f.beeper->count, 2);
             QVERIFY(S.Testing);
+            QVERIFY(!screenVisible("Intro"));
             // The about items still work.
+            Screens::find("Intro")->showModeless();
             click(child("Intro", "lblAbout"));
             QVERIFY(screenVisible("info"));
             click(child("Intro", "lblAboutprog"));

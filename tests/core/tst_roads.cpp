@@ -222,22 +222,29 @@ private slots:
     // a beep, and the screen that holds the student comes forward with the
     // question above it, minimised or not; with nothing open it ends the
     // program as "Exit program" does.
-    void strayCloseKeepsTheWork_data() {
-        QTest::addColumn<QString>("work");   // what is open: nothing, unsaved text, its question, a test
-        QTest::addColumn<bool>("byClose");   // the title-bar close, else "test papers"
-        QTest::newRow("close, nothing open") << "" << true;
-        QTest::newRow("close, unsaved text") << "text" << true;
-        QTest::newRow("close, save question") << "question" << true;
-        QTest::newRow("close, test running") << "test" << true;
-        QTest::newRow("test papers, save question") << "question" << false;
+    // The main menu's title-bar close is "Exit program": with nothing to
+    // lose it ends the program, else the question comes over the work. A
+    // choice refused for the work (beep, the work forward) puts the menu out
+    // of the way, as a choice made does: no main menu is left on screen that
+    // the work would cover.
+    void menuCloseAndRefusals_data() {
+        QTest::addColumn<QString>("work");     // what is open: nothing, unsaved text, its question, a test
+        QTest::addColumn<QString>("action");   // close, practice, test papers
+        QTest::newRow("close, nothing open") << "" << "close";
+        QTest::newRow("close, unsaved text") << "text" << "close";
+        QTest::newRow("close, save question") << "question" << "close";
+        QTest::newRow("close, test running") << "test" << "close";
+        QTest::newRow("test papers, unsaved text") << "text" << "test papers";
+        QTest::newRow("test papers, save question") << "question" << "test papers";
+        QTest::newRow("practice, test running") << "test" << "practice";
+        QTest::newRow("test papers, test running") << "test" << "test papers";
     }
-    void strayCloseKeepsTheWork() {
+    void menuCloseAndRefusals() {
         QFETCH(QString, work);
-        QFETCH(bool, byClose);
+        QFETCH(QString, action);
         quits_ = 0;
         Intro::setQuitHandler([this] { ++quits_; });
         Screen* holder = nullptr;   // the screen that must come forward
-        Screen* above = nullptr;    // and what must lie above it
         if (work == "test") {
             chooseTestPaper(1, 1);
             click(child("Examsection", "Label2"));
@@ -252,9 +259,8 @@ private slots:
             QTest::keyClicks(box, "Half a sentence");
             if (work == "question") {
                 clickAll({{"writethecomp", "Quit"}});
-                above = Screens::find("savethecomp");
-                QVERIFY(above && above->isVisible());
-                minimise(above);
+                QVERIFY(screenVisible("savethecomp"));
+                minimise(Screens::find("savethecomp"));
             }
         }
         QVERIFY(!holder || holder->isVisible());
@@ -263,22 +269,41 @@ private slots:
         Screen* menu = Screens::find("Intro");
         QVERIFY(menu && menu->isVisible());
         const int beeps = session_fakes->beeper->count;
-        if (byClose) menu->close();
-        else clickAll({{"Intro", "lblTest"}});
+        if (action == "close") menu->close();
+        else clickAll({{"Intro", action == "practice" ? "lblPrac" : "lblTest"}});
         if (!holder) {
             QCOMPARE(quits_, 1);
             return;
         }
         QCOMPARE(quits_, 0);
-        QCOMPARE(session_fakes->beeper->count, beeps + 1);
+        QVERIFY(!screenVisible("Intro"));
         QVERIFY(holder->isVisible() && !holder->isMinimized());
-        if (above) {
-            QVERIFY(above->isVisible() && !above->isMinimized());
-            const QList<Screen*> order = Screen::frontOrder();
-            QVERIFY(order.indexOf(above) > order.indexOf(holder));
+        const QList<Screen*> order = Screen::frontOrder();
+        const QString question = work == "test" ? "Examexit" : "savethecomp";
+        if (action == "close" || work == "question") {
+            // The question stands over the work it asks about.
+            QVERIFY(screenVisible(question));
+            QCOMPARE(order.constLast(), Screens::find(question));
+            QCOMPARE(order.at(order.size() - 2), holder);
         } else {
-            QCOMPARE(Screen::frontOrder().constLast(), holder);
+            QVERIFY(!screenVisible(question));
+            QCOMPARE(order.constLast(), holder);
         }
+        QCOMPARE(session_fakes->beeper->count, beeps + (action == "close" ? 0 : 1));
+    }
+
+    // A main menu brought back during a test goes out of the way when the
+    // section is left for the section menu: under that modal menu it could
+    // not answer.
+    void sectionMenuPutsMainMenuAway() {
+        chooseTestPaper(1, 1);
+        click(child("Examsection", "Label2"));
+        QVERIFY(screenVisible("rcmc"));
+        clickAll({{"Introback", "Label3"}});
+        QVERIFY(screenVisible("Intro"));
+        clickAll({{"rcmc", "Quit"}});
+        QVERIFY(screenVisible("Examsection"));
+        QVERIFY(!screenVisible("Intro"));
     }
 
     // "Exit program" ends the program at once only when nothing would be
@@ -311,6 +336,10 @@ private slots:
                                                 << QStringList{"writetheleta"} << true;
         QTest::newRow("letter, question closed") << QStringList{"letter"} << "click" << QStringList{"close"}
                                                  << QStringList{"writetheleta"} << false;
+        QTest::newRow("letter, question by Escape") << QStringList{"letter"} << "enter" << QStringList{"escape"}
+                                                    << QStringList{"writetheleta"} << false;
+        QTest::newRow("test, question by Escape") << QStringList{"test"} << "click" << QStringList{"escape"}
+                                                  << QStringList{"rcmc"} << false;
         QTest::newRow("composition minimised, saved") << QStringList{"composition"} << "minimised"
                                                       << QStringList{"save"} << QStringList{"writethecomp"} << true;
         QTest::newRow("composition minimised, question closed")
@@ -422,6 +451,8 @@ private slots:
                 QVERIFY(!Screens::find(asking[k]));
             } else if (answer == "close") {
                 question->close();
+            } else if (answer == "escape") {
+                QTest::keyClick(question, Qt::Key_Escape);
             } else {
                 clickAll({{"Examexit", answer == "leave" ? "imgQuit" : "imgAgain"}});
             }
@@ -436,6 +467,9 @@ private slots:
         QPointer<Screen> holder = Screens::find(kept);
         QVERIFY(holder && holder->isVisible());
         QCOMPARE(Screen::frontOrder().constLast(), holder.data());
+        // The main menu is back as it was, behind the work it asked about.
+        QVERIFY(screenVisible("Intro"));
+        QVERIFY(Screen::frontOrder().indexOf(Screens::find("Intro")) < Screen::frontOrder().indexOf(holder.data()));
         const bool test = S.Testrunning;
         if (test) QVERIFY(!Screens::find("Examnumber"));
         if (auto* box = childAs<QPlainTextEdit>(kept, "Text2")) QVERIFY(box->toPlainText().startsWith("Words of "));
@@ -444,6 +478,95 @@ private slots:
         QVERIFY(screenVisible(test ? "Examexit" : "savethecomp"));
         QVERIFY(!screenVisible(test ? "savethecomp" : "Examexit"));
         QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), holder.data());
+    }
+
+    // An editor holding practice text while a test runs (the main menu
+    // refuses to start one under the other, but the way out must not rely
+    // on it): "Exit program" asks about the text first, then the test, and
+    // the program ends once both are settled, whatever screen went between
+    // the two questions (the main menu, the test's screen). Work kept stops
+    // the way out, with the main menu back behind it.
+    void exitAsksForEveryPiece_data() {
+        QTest::addColumn<QStringList>("answers");   // to the save question, then to the test's
+        QTest::addColumn<QString>("gone");          // destroyed while the first question is up
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("kept");          // in front once the way out is given up
+        QTest::newRow("saved, test left") << QStringList{"save", "leave"} << "" << true << "";
+        QTest::newRow("let go, test left") << QStringList{"without", "leave"} << "" << true << "";
+        QTest::newRow("saved, test returned to") << QStringList{"save", "stay"} << "" << false << "rcmc";
+        QTest::newRow("let go, test question closed") << QStringList{"without", "close"} << "" << false << "rcmc";
+        QTest::newRow("save cancelled") << QStringList{"cancel"} << "" << false << "writetheleta";
+        QTest::newRow("question closed") << QStringList{"close"} << "" << false << "writetheleta";
+        QTest::newRow("main menu gone, saved, test left") << QStringList{"save", "leave"} << "menu" << true << "";
+        QTest::newRow("main menu gone, let go, test left") << QStringList{"without", "leave"} << "menu" << true << "";
+        QTest::newRow("test screen gone, saved, test left")
+            << QStringList{"save", "leave"} << "test screen" << true << "";
+        QTest::newRow("test screen gone, let go, test returned to")
+            << QStringList{"without", "stay"} << "test screen" << false << "";
+    }
+    void exitAsksForEveryPiece() {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, gone);
+        QFETCH(bool, ends);
+        QFETCH(QString, kept);
+        Fakes& fakes = *session_fakes;
+        quits_ = 0;
+        Intro::setQuitHandler([this] { ++quits_; });
+        FixtureDir files;
+
+        clickAll({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}, {"letatitles", "Label1"},
+                  {"showleta", "imgWritenow"}});
+        QWidget* box = child("writetheleta", "Text2");
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClicks(box, "Words of practice");
+        // A test started past the main menu's guard.
+        S.Practice = false;
+        S.Testing = true;
+        S.Mode = 2;
+        S.Paper = 0;
+        Screens::get("Examtype")->showModeless();
+        clickAll({{"Examtype", "Label1"}, {"Examnumber", "Label1"}, {"Examsection", "Label2"}});
+        QVERIFY(S.Testrunning && screenVisible("rcmc") && screenVisible("writetheleta"));
+
+        clickAll({{"Introback", "Label3"}, {"Intro", "Image6"}});
+        QVERIFY(screenVisible("savethecomp"));
+        QVERIFY(!screenVisible("Examexit"));
+        if (gone == "menu") Screens::destroy(Screens::find("Intro"));
+        if (gone == "test screen") Screens::destroy(Screens::find("rcmc"));
+        for (int k = 0; k < answers.size(); ++k) {
+            QCOMPARE(quits_, 0);
+            const QString answer = answers[k];
+            if (k == 0) {
+                QVERIFY(screenVisible("savethecomp"));
+                if (answer == "save" || answer == "cancel") {
+                    fakes.savePrompt->answer = answer == "save" ? files.path() + "letter.txt" : QString();
+                    clickAll({{"savethecomp", "Save"}});
+                } else if (answer == "without") {
+                    clickAll({{"savethecomp", "Quit"}});
+                } else {
+                    Screens::find("savethecomp")->close();
+                }
+                continue;
+            }
+            // The test's question, over the test's screen in front, if any.
+            QVERIFY(screenVisible("Examexit"));
+            QVERIFY(!screenVisible("savethecomp"));
+            if (gone.isEmpty())
+                QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), Screens::find("rcmc"));
+            if (answer == "close") Screens::find("Examexit")->close();
+            else clickAll({{"Examexit", answer == "leave" ? "imgQuit" : "imgAgain"}});
+        }
+        QCOMPARE(quits_, ends ? 1 : 0);
+        if (answers.size() == 1) QVERIFY(!Screens::find("Examexit"));
+        if (ends) return;
+        QVERIFY(screenVisible("Intro"));
+        QVERIFY(!screenVisible("savethecomp") && !screenVisible("Examexit"));
+        if (!kept.isEmpty()) {
+            const QList<Screen*> order = Screen::frontOrder();
+            QCOMPARE(order.constLast(), Screens::find(kept));
+            QVERIFY(order.indexOf(Screens::find("Intro")) < order.indexOf(Screens::find(kept)));
+        }
     }
 
     // With an editor minimised, the menus below it choose another task and

@@ -19,6 +19,8 @@
 namespace {
 
 const char kWritePastLimit[] = "--write-past-limit";
+const char kRunAsMain[] = "--run-as-main";
+constexpr int kAllGone = 5, kLeftBehind = 6;
 constexpr int kWriteFailed = 3, kWritten = 4;
 constexpr rlim_t kLimitBytes = 4096;
 
@@ -39,6 +41,34 @@ int writePastLimit(int argc, char** argv, const QString& folder) {
     const QString text = QString("A line of the letter that goes on. ").repeated(int(kLimitBytes) / 8);
     return writeAnswerFile(folder + "letter.txt", AnswerLayout::Letter, "Dear Sir", text, "Ann") ? kWritten
                                                                                                   : kWriteFailed;
+}
+
+// Run in a child process of its own: the trainer runs as main runs it, with
+// the real services. Once it shows, a sound is played, and stopped, then
+// "Exit program" is chosen. When the run returns, while the application
+// object still lives, no screen and no service may be left, nor the sound
+// thread.
+int runAsMain(int argc, char** argv, const QString& dataDir) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QDir::setCurrent(dataDir);
+    QPointer<QThread> soundThread;
+    QMetaObject::invokeMethod(&app, [&soundThread] {
+        if (auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get())) {
+            soundThread = player->soundThread();
+            player->play(QDir::current().filePath("chimes.wav"));
+            player->close();
+        }
+        if (QWidget* quit = child("Intro", "Image6")) click(quit);
+        else QCoreApplication::exit(1);
+    }, Qt::QueuedConnection);
+    if (runSystem(app) != 0) return 1;
+    bool left = !!soundThread;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Screen*>(w)) left = true;
+    const Services& s = services();
+    left = left || s.beeper || s.sound || s.printer || s.savePrompt || s.random || s.makeTick;
+    return left ? kLeftBehind : kAllGone;
 }
 
 } // namespace
@@ -101,10 +131,23 @@ private slots:
         const Services& s = services();
         QVERIFY(!s.beeper && !s.sound && !s.printer && !s.savePrompt && !s.random && !s.makeTick);
     }
+
+    // The program as main runs it ends with nothing left behind once the
+    // student chooses "Exit program": the run itself lets every screen and
+    // service go before it returns.
+    void runEndsWithNothingLeft() {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {kRunAsMain, sampleDataDir()});
+        QVERIFY(child.waitForFinished(600000));   // a second or so; the bound is for a slow machine
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), kAllGone);
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], kWritePastLimit) == 0) return writePastLimit(1, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], kRunAsMain) == 0) return runAsMain(1, argv, QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

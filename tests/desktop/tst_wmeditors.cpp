@@ -172,7 +172,8 @@ private slots:
     }
 
     // The main menu's window closed by the window manager while the letter
-    // editor holds unsaved text: a beep, the editor forward, the program on.
+    // editor holds unsaved text: as "Exit program", the editor forward with
+    // its save question above it, the program on until the text is let go.
     // With nothing unsaved the same close ends the program.
     void closingTheMainMenu_data() {
         QTest::addColumn<bool>("unsaved");
@@ -199,12 +200,18 @@ private slots:
         const int beeps = fakes->beeper->count;
         closeByWm(screenWindow("Intro"));
         if (unsaved) {
-            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
-                     qPrintable(QStringLiteral("editor not back on top: %1").arg(describeStacking())));
+            QVERIFY2(waitUntil([&] {
+                         return screenOnDesktop("savethecomp") && mappedOnTop(screenWindow("savethecomp")) &&
+                                mappedNormal(editor) && above(screenWindow("savethecomp"), editor);
+                     }),
+                     qPrintable(QStringLiteral("no question over the editor: %1").arg(describeStacking())));
             QCOMPARE(quits, 0);
-            QCOMPARE(fakes->beeper->count, beeps + 1);
+            QCOMPARE(fakes->beeper->count, beeps);
+            QVERIFY(!screenOnDesktop("Intro"));
             QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "Text2")->toPlainText(), QStringLiteral("Dear Sir"));
-            shoot("editors-close-refused");
+            shoot("editors-close-asks");
+            QVERIFY(clickControl("savethecomp", "Quit"));   // Exit without saving
+            QVERIFY2(waitUntil([&] { return quits == 1; }), "the text let go did not end the program");
         } else {
             QVERIFY2(waitUntil([&] { return quits == 1; }), "closing the main menu did not end the program");
         }

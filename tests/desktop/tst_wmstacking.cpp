@@ -211,7 +211,9 @@ private slots:
         const bool back = waitUntil([&] { return mappedNormal(s) && backOnTop(top) && activeWindow() == top; });
         shoot("stacking-section-back-" + item + (message ? "-message" : ""));
         QVERIFY2(back, qPrintable(QStringLiteral("after %1: %2").arg(item, describeStacking())));
-        QVERIFY2(above(s, idOf("Intro")), qPrintable(QStringLiteral("the section under the main menu: %1").arg(describeStacking())));
+        // The main menu goes out of the way of the section it brought forward.
+        QVERIFY2(waitUntil([] { return !upOnDesktop("Intro"); }),
+                 qPrintable(QStringLiteral("the main menu left beside the section: %1").arg(describeStacking())));
     }
 
     // The backdrop minimised by the window manager is back once the student
