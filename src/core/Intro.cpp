@@ -7,6 +7,7 @@
 #include "Roads.h"
 #include "ScreenRegistry.h"
 #include "SharedState.h"
+#include "WindowHandling.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -83,7 +84,11 @@ void keepProgram(int round, const QPointer<Screen>& work) {
     Intro* menu = Screens::existing<Intro>();
     if (!menu) return;
     menu->showModeless();
-    if (work && Screens::find(work->objectName()) == work && work->isVisible()) work->showModeless();
+    if (work && Screens::find(work->objectName()) == work && work->isVisible()) {
+        // Over the menu once the window manager has put both on the desktop.
+        WindowHandling::bringForward(work, menu);
+        Screen::noteInFront(work);
+    }
 }
 
 void askNext(int round) {

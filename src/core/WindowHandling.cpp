@@ -99,11 +99,12 @@ void restore(QWidget* w) {
 bool onDesktop(const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); }
 }   // namespace
 
-void WindowHandling::bringForward(QWidget* w) {
+void WindowHandling::bringForward(QWidget* w, QWidget* beneath) {
     // The windows it belongs to come first, beneath it: a message stands
     // over its screen, and both over whatever the student had in front.
     QList<QWidget*> front;
     for (QWidget* o = ownerOf(w); o && !front.contains(o) && o != w; o = ownerOf(o)) front.prepend(o);
+    if (beneath && beneath != w && !front.contains(beneath)) front.prepend(beneath);
     for (QWidget* o : front) {
         restore(o);
         o->raise();

@@ -71,8 +71,9 @@ public:
 
     // A window in front and active, back from minimised as it was before
     // (maximised or full screen stays so), with the windows it belongs to
-    // (a message's screen) in front too, beneath it.
-    static void bringForward(QWidget* w);
+    // (a message's screen) in front too, beneath it; and beneath them all
+    // `beneath`, if given (a window just shown that is not to cover it).
+    static void bringForward(QWidget* w, QWidget* beneath = nullptr);
 
     // The student pressed on `window` or typed in it: what belongs to it and
     // was minimised (a modeless question, a message) comes back in front of

@@ -175,13 +175,18 @@ private slots:
     // editor holds unsaved text: as "Exit program", the editor forward with
     // its save question above it, the program on until the text is let go.
     // With nothing unsaved the same close ends the program.
+    // Escape on the question keeps the text: the main menu is back, behind
+    // the editor, which stays in front and active.
     void closingTheMainMenu_data() {
         QTest::addColumn<bool>("unsaved");
-        QTest::newRow("unsaved letter") << true;
-        QTest::newRow("nothing unsaved") << false;
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("unsaved letter") << true << false;
+        QTest::newRow("unsaved letter, question by Escape") << true << true;
+        QTest::newRow("nothing unsaved") << false << false;
     }
     void closingTheMainMenu() {
         QFETCH(bool, unsaved);
+        QFETCH(bool, keep);
         QVERIFY(follow(practiceLetter));
         QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
         if (unsaved) {
@@ -210,6 +215,18 @@ private slots:
             QVERIFY(!screenOnDesktop("Intro"));
             QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "Text2")->toPlainText(), QStringLiteral("Dear Sir"));
             shoot("editors-close-asks");
+            if (keep) {
+                key(QStringLiteral("Escape"));
+                QVERIFY2(waitUntil([&] {
+                             return !screenOnDesktop("savethecomp") && screenOnDesktop("Intro") &&
+                                    mappedOnTop(editor) && above(editor, screenWindow("Intro")) &&
+                                    activeWindow() == editor;
+                         }),
+                         qPrintable(QStringLiteral("after Escape: %1").arg(describeStacking())));
+                QCOMPARE(quits, 0);
+                shoot("editors-close-kept");
+                return;
+            }
             QVERIFY(clickControl("savethecomp", "Quit"));   // Exit without saving
             QVERIFY2(waitUntil([&] { return quits == 1; }), "the text let go did not end the program");
         } else {
