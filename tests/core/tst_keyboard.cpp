@@ -1270,13 +1270,14 @@ private slots:
         // As the window system hands keys in: to the window active then.
         const auto send = [](bool press, int k, bool repeat = false) {
             QWidget* active = QApplication::activeWindow();
-            QVERIFY(active && active->windowHandle());
+            if (!active || !active->windowHandle()) return false;
             const Qt::KeyboardModifiers m = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
             const QString text = k == Qt::Key_Space ? QStringLiteral(" ")
                                  : k == Qt::Key_A  ? QStringLiteral("a")
                                  : k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("\r")
                                                                              : QString();
             QTest::simulateEvent(active->windowHandle(), press, k, m, text, repeat);
+            return true;
         };
         const QMap<QString, int> keys = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
                                          {"Space", Qt::Key_Space},   {"Tab", Qt::Key_Tab},
@@ -1284,18 +1285,17 @@ private slots:
         if (act == QLatin1String("close")) {
             back->close();
         } else if (act == QLatin1String("release")) {
-            send(false, Qt::Key_Return);
+            QVERIFY(send(false, Qt::Key_Return));
         } else if (act.startsWith(QLatin1String("held "))) {
             const int k = keys.value(act.mid(5));
-            send(true, k);
+            QVERIFY(send(true, k));
             for (int n = 0; n < 6; ++n) {
-                send(false, k, true);
-                send(true, k, true);
+                QVERIFY2(send(false, k, true) && send(true, k, true), qPrintable(snapshot()));
             }
-            send(false, k);
+            QVERIFY(send(false, k));
         } else {
-            send(true, keys.value(act));
-            send(false, keys.value(act));
+            QVERIFY(send(true, keys.value(act)));
+            QVERIFY(send(false, keys.value(act)));
         }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
