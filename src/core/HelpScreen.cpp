@@ -1,5 +1,6 @@
 #include "HelpScreen.h"
 #include "Colors.h"
+#include "CoreScreens.h"
 #include "LinePrinting.h"
 #include "MenuLabel.h"
 #include "PictureButton.h"
@@ -107,12 +108,9 @@ void HelpScreen::Printtextversion() {
     // file leaves no half document behind, and no file stays open. Only a
     // regular file of sensible size: a pipe or device counts as missing.
     QList<QByteArray> lines;
-    if (!SafeFile::readLines(S.Helptxtfile, lines)) {
-        beep();
-        return;
-    }
-    Printer* printer = services().printer.get();
-    bool ok = printer && Printsetup();
+    bool ok = SafeFile::readLines(S.Helptxtfile, lines);
+    Printer* printer = ok ? services().printer.get() : nullptr;
+    ok = printer && Printsetup();
     if (ok) {
         printer->setFontSize(10);
         printer->setBold(false);
@@ -123,7 +121,12 @@ void HelpScreen::Printtextversion() {
         ok = printer->printLine(Cp1252::decode(line));
     }
     if (ok) ok = printer->endDocument();
-    if (!ok) beep();
+    if (ok) return;
+    // A beep alone is often not heard: the student is told, as on the
+    // exercises, by the error screen (which beeps itself). It belongs to
+    // this help, above it, and goes when the help is closed.
+    Buttonsoff();
+    showError(QStringLiteral("Printing error. You may need to reconfigure your printer."));
 }
 
 bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,8 @@
 // (Label1..Label11, lit one at a time), the page of the current topic on the
 // right, and Print and Close below the topics. A page comes from the help
 // folder (Dir0) as stem & ".rtf"; Print sends its ".txt" twin to the printer
-// line by line.
+// line by line, and a print that fails (no printer, no twin) shows the error
+// screen over the help.
 #include "Screen.h"
 
 #include <QPointer>

@@ -5,6 +5,7 @@
 #include "ScreenRegistry.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,7 +66,50 @@ void Introback::mouseDoubleClickEvent(QMouseEvent* e) {
     strayRelease_ = true;   // its release is no second click
 }
 
+namespace {
+// Enter (either key) or Space, with no modifier held.
+bool choosingKey(const QKeyEvent* e) {
+    const int k = e->key();
+    return (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)
+           && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+}   // namespace
+
+// The backdrop has no control that takes the focus: the keys come to the
+// window itself. Enter and Space act as a click does, on release: a key
+// held down repeats on the backdrop to no effect, and once the menu is in
+// front nothing of that key reaches the menu's lit item. A release whose
+// press went to a screen that has gone since (Space on a last Close) is
+// no choice on the backdrop.
+void Introback::keyPressEvent(QKeyEvent* e) {
+    if (!choosingKey(e)) {
+        keyDown_ = 0;
+        Screen::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+    if (!e->isAutoRepeat()) keyDown_ = e->key();
+}
+
+void Introback::keyReleaseEvent(QKeyEvent* e) {
+    if (e->isAutoRepeat() || e->key() != keyDown_) {
+        Screen::keyReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    keyDown_ = 0;
+    Form_Click();
+}
+
+void Introback::changeEvent(QEvent* e) {
+    // A key pressed here whose release goes to another window is no choice.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) keyDown_ = 0;
+    Screen::changeEvent(e);
+}
+
 void Introback::closeEvent(QCloseEvent* e) {
-    // The backdrop stays until the program ends.
+    // The backdrop stays until the program ends: its title-bar close (or
+    // Alt+F4) only calls up the main menu, as a click does.
     e->ignore();
+    Form_Click();
 }

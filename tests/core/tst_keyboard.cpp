@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <QDir>
+#include <QLabel>
+#include <QWindow>
 #include <QMap>
 #include <QTest>
 
@@ -498,29 +500,48 @@ private slots:
         QTest::addColumn<QString>("fire");     // "Return", "Space" (reached with Tab) or "mouse"
         QTest::addColumn<QString>("opens");    // the screen it opens, or none
         QTest::addColumn<QString>("close");    // "button", "escape", "title bar", "samples": how it goes
+        // How the box was reached before it was typed into: a click, or Tab
+        // (Shift+Tab) from the letter box, which was clicked and typed into
+        // first; the box typed into last is where the focus goes back.
+        QTest::addColumn<QString>("reach");
         const QString letter = "letter editor", comp = "composition editor", test = "composition editor, test";
-        QTest::newRow("help, Return, its Close") << letter << "Text2" << "Help" << "Return" << "infocomp" << "button";
+        QTest::newRow("help, Return, its Close") << letter << "Text2" << "Help" << "Return" << "infocomp" << "button"
+                                                 << "click";
         QTest::newRow("help, Space, title bar") << letter << "Text2" << "Help" << "Space" << "infocomp"
-                                                << "title bar";
+                                                << "title bar" << "click";
         QTest::newRow("help from the name box") << letter << "txtName" << "Help" << "Return" << "infocomp"
-                                                << "button";
-        QTest::newRow("help by mouse") << letter << "Text2" << "Help" << "mouse" << "infocomp" << "button";
+                                                << "button" << "click";
+        QTest::newRow("help by mouse") << letter << "Text2" << "Help" << "mouse" << "infocomp" << "button" << "click";
         QTest::newRow("help, its samples, all closed") << comp << "Text2" << "Help" << "Return" << "infocomp"
-                                                       << "samples";
-        QTest::newRow("word count") << letter << "Text2" << "imgCountwords" << "Space" << "" << "";
-        QTest::newRow("word count, composition") << comp << "Text2" << "imgCountwords" << "Return" << "" << "";
+                                                       << "samples" << "click";
+        QTest::newRow("word count") << letter << "Text2" << "imgCountwords" << "Space" << "" << "" << "click";
+        QTest::newRow("word count, composition") << comp << "Text2" << "imgCountwords" << "Return" << "" << ""
+                                                 << "click";
         QTest::newRow("print error, Continue") << letter << "Text2" << "Printtext" << "Return" << "Error"
-                                               << "button";
-        QTest::newRow("print error, Escape") << comp << "Text2" << "Printtext" << "Space" << "Error" << "escape";
+                                               << "button" << "click";
+        QTest::newRow("print error, Escape") << comp << "Text2" << "Printtext" << "Space" << "Error" << "escape"
+                                             << "click";
         QTest::newRow("print error, title bar") << letter << "txtName" << "Printtext" << "Return" << "Error"
-                                                << "title bar";
+                                                << "title bar" << "click";
         QTest::newRow("save question, Escape") << letter << "Text2" << "Quit" << "Return" << "savethecomp"
-                                               << "escape";
+                                               << "escape" << "click";
         QTest::newRow("save question, title bar") << comp << "Text2" << "Quit" << "Space" << "savethecomp"
-                                                  << "title bar";
-        QTest::newRow("time balloon") << test << "Text2" << "imgTime" << "Space" << "" << "";
-        QTest::newRow("time balloon, topic number") << test << "txtTitle" << "imgTime" << "Return" << "" << "";
-        QTest::newRow("print error, test") << test << "Text2" << "Printtext" << "Return" << "Error" << "escape";
+                                                  << "title bar" << "click";
+        QTest::newRow("time balloon") << test << "Text2" << "imgTime" << "Space" << "" << "" << "click";
+        QTest::newRow("time balloon, topic number") << test << "txtTitle" << "imgTime" << "Return" << "" << ""
+                                                    << "click";
+        QTest::newRow("print error, test") << test << "Text2" << "Printtext" << "Return" << "Error" << "escape"
+                                           << "click";
+        QTest::newRow("name box by Tab, help") << letter << "txtName" << "Help" << "Return" << "infocomp" << "button"
+                                               << "Tab";
+        QTest::newRow("name box by Tab, print error by mouse") << letter << "txtName" << "Printtext" << "mouse"
+                                                               << "Error" << "button" << "Tab";
+        QTest::newRow("name box by Tab, word count") << comp << "txtName" << "imgCountwords" << "Space" << "" << ""
+                                                     << "Tab";
+        QTest::newRow("name box by Tab, save question") << letter << "txtName" << "Quit" << "Return" << "savethecomp"
+                                                        << "escape" << "Tab";
+        QTest::newRow("topic number by Shift+Tab, time") << test << "txtTitle" << "imgTime" << "Space" << "" << ""
+                                                         << "Backtab";
     }
     void typingGoesOnWhereItWas() {
         QFETCH(QString, road);
@@ -529,6 +550,7 @@ private slots:
         QFETCH(QString, fire);
         QFETCH(QString, opens);
         QFETCH(QString, close);
+        QFETCH(QString, reach);
         Sample sample(road);
         Screen* editor = openActive(road);
         QVERIFY(editor);
@@ -537,8 +559,19 @@ private slots:
         QVERIFY(b && b->isVisible() && writing);
         fakes->printer->failing = true;
 
+        if (reach == QLatin1String("click")) {
+            writing->setFocus(Qt::MouseFocusReason);
+        } else {
+            QWidget* letterBox = editor->findChild<QWidget*>(QStringLiteral("Text2"));
+            QVERIFY(letterBox && letterBox != writing);
+            letterBox->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(letterBox, QStringLiteral("Yours"));
+            const bool back = reach == QLatin1String("Backtab");
+            for (int k = 0; k < 40 && QApplication::focusWidget() != writing; ++k)
+                key(editor, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), writing);
+        }
         // "Dear Sir" written, the caret put back after "Dear".
-        writing->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(writing, QStringLiteral("Dear Sir"));
         for (int k = 0; k < 4; ++k) QTest::keyClick(writing, Qt::Key_Left);
         const auto text = [&] {
@@ -1195,6 +1228,186 @@ private slots:
         const QImage ringed = b->grab().toImage();
         b->clearFocus();
         QVERIFY(b->grab().toImage() != ringed);
+    }
+
+    // With every screen down, the backdrop is all that is left: Enter
+    // (either key) or Space on it, and its title-bar close, bring the main
+    // menu forward as a click does, and the backdrop stays. A key held down
+    // brings it once and chooses nothing on it (the repeats go to whatever
+    // window is active by then); other keys, and a release whose press went
+    // to another window, leave the menu where it is.
+    void backdropKeysBringTheMainMenu_data() {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Return") << "Return" << true;
+        QTest::newRow("keypad Enter") << "Enter" << true;
+        QTest::newRow("Space") << "Space" << true;
+        QTest::newRow("title-bar close") << "close" << true;
+        QTest::newRow("Return held down") << "held Return" << true;
+        QTest::newRow("Space held down") << "held Space" << true;
+        QTest::newRow("Tab") << "Tab" << false;
+        QTest::newRow("Escape") << "Escape" << false;
+        QTest::newRow("a letter") << "a" << false;
+        QTest::newRow("a release alone") << "release" << false;
+    }
+    void backdropKeysBringTheMainMenu() {
+        QFETCH(QString, act);
+        QFETCH(bool, forward);
+        Sample sample("type menu");
+        Screen* types = openActive("type menu");
+        Screen* back = screen("Introback");
+        Screen* intro = screen("Intro");
+        QVERIFY(types && back && back->isVisible() && intro);
+        for (Screen* s : Screen::frontOrder()) s->setWindowState(s->windowState() | Qt::WindowMinimized);
+        activate(back);
+        QCOMPARE(QApplication::activeWindow(), back);
+        const auto menuInFront = [&] {
+            return intro->isVisible() && !intro->isMinimized() && Screen::frontOrder().constLast() == intro;
+        };
+        QVERIFY(!menuInFront());
+        const QString before = snapshot();
+
+        // As the window system hands keys in: to the window active then.
+        const auto send = [](bool press, int k, bool repeat = false) {
+            QWidget* active = QApplication::activeWindow();
+            if (!active || !active->windowHandle()) return false;
+            const Qt::KeyboardModifiers m = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            const QString text = k == Qt::Key_Space ? QStringLiteral(" ")
+                                 : k == Qt::Key_A  ? QStringLiteral("a")
+                                 : k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                             : QString();
+            QTest::simulateEvent(active->windowHandle(), press, k, m, text, repeat);
+            return true;
+        };
+        const QMap<QString, int> keys = {{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},
+                                         {"Space", Qt::Key_Space},   {"Tab", Qt::Key_Tab},
+                                         {"Escape", Qt::Key_Escape}, {"a", Qt::Key_A}};
+        if (act == QLatin1String("close")) {
+            back->close();
+        } else if (act == QLatin1String("release")) {
+            QVERIFY(send(false, Qt::Key_Return));
+        } else if (act.startsWith(QLatin1String("held "))) {
+            const int k = keys.value(act.mid(5));
+            QVERIFY(send(true, k));
+            for (int n = 0; n < 6; ++n) {
+                QVERIFY2(send(false, k, true) && send(true, k, true), qPrintable(snapshot()));
+            }
+            QVERIFY(send(false, k));
+        } else {
+            QVERIFY(send(true, keys.value(act)));
+            QVERIFY(send(false, keys.value(act)));
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(back->isVisible() && !back->isMinimized());
+        QVERIFY2(Screens::find("Introback") == back, "the backdrop went");
+        if (!forward) {
+            QVERIFY2(!menuInFront(), qPrintable(snapshot()));
+            QCOMPARE(snapshot(), before);
+            return;
+        }
+        QVERIFY2(menuInFront(), qPrintable(snapshot()));
+        QCOMPARE(QApplication::activeWindow(), intro);
+        // Nothing chosen on the menu: no other screen came up or went.
+        QStringList now = snapshot().split(' ');
+        now.removeAll(QStringLiteral("Intro"));
+        QStringList then = before.split(' ');
+        then.removeAll(QStringLiteral("Intro"));
+        QCOMPARE(now, then);
+        QVERIFY(types->isMinimized());
+    }
+
+    // Print on a help that cannot print (no printer, or no text twin of the
+    // page) says so on the error screen, as the exercises do: one beep (the
+    // error screen's own), the message above the help and belonging to it,
+    // gone with the help, and after Continue the focus where it was. A print
+    // that works shows nothing.
+    void helpPrintFailureShowsTheError_data() {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("fire");    // "mouse", "Return", "Space" (reached with Tab)
+        QTest::addColumn<QString>("fault");   // "printer", "twin" or "none"
+        QTest::addColumn<QString>("leave");   // "Continue" or "help's Close"
+        for (const char* road : {"help screen", "writing help"})
+            for (const char* fault : {"printer", "twin", "none"})
+                for (const char* fire : {"mouse", "Return", "Space"})
+                    QTest::addRow("%s, %s, %s", road, fault, fire) << road << fire << fault << "Continue";
+        QTest::newRow("help screen, printer, help closed") << "help screen" << "Return" << "printer"
+                                                           << "help's Close";
+        QTest::newRow("writing help, twin, help closed") << "writing help" << "mouse" << "twin" << "help's Close";
+    }
+    void helpPrintFailureShowsTheError() {
+        QFETCH(QString, road);
+        QFETCH(QString, fire);
+        QFETCH(QString, fault);
+        QFETCH(QString, leave);
+        // The sample content, for a missing twin without the twins of the
+        // pages the helps open on.
+        FixtureDir copy;
+        if (fault == QLatin1String("twin")) {
+            QStringList kept = QDir(sampleDataDir()).entryList(QDir::Files);
+            QVERIFY(kept.removeAll(QStringLiteral("helpgen.txt")) == 1);
+            QVERIFY(kept.removeAll(QStringLiteral("helpcomp.txt")) == 1);
+            copy.copyFrom(sampleDataDir(), kept);
+            startTrainerIn(copy.path());
+        } else {
+            startTrainerIn(sampleDataDir());
+        }
+        Screen* help = openActive(road);
+        QVERIFY(help);
+        const QString helpName = help->objectName();
+        auto* print = help->findChild<PictureButton*>(QStringLiteral("Printing"));
+        QVERIFY(print && print->isVisible());
+        fakes->printer->failing = fault == QLatin1String("printer");
+        fakes->printer->events.clear();
+        const int beeps = fakes->beeper->count;
+
+        QWidget* focus = nullptr;
+        if (fire == QLatin1String("mouse")) {
+            focus = QApplication::focusWidget();
+            click(print);
+        } else {
+            for (int k = 0; k < 40 && QApplication::focusWidget() != print; ++k) key(help, Qt::Key_Tab);
+            QVERIFY(print->showsFocusRing());
+            focus = print;
+            key(help, fire == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return);
+        }
+        QVERIFY(focus && focus->window() == help);
+
+        if (fault == QLatin1String("none")) {
+            QVERIFY2(!Screens::find("Error"), qPrintable(snapshot()));
+            QCOMPARE(fakes->beeper->count, beeps);
+            QVERIFY(!fakes->printer->events.isEmpty());
+            QCOMPARE(fakes->printer->events.constLast(), QStringLiteral("end"));
+            return;
+        }
+        Screen* error = screen("Error");
+        QVERIFY2(error && error->isVisible(), qPrintable(snapshot()));
+        QCOMPARE(childAs<QLabel>("Error", "Label1")->text(),
+                 QStringLiteral("Printing error. You may need to reconfigure your printer."));
+        QCOMPARE(fakes->beeper->count, beeps + 1);
+        QCOMPARE(error->openedBy(), help);
+        QVERIFY(error->windowHandle() && help->windowHandle());
+        QCOMPARE(error->windowHandle()->transientParent(), help->windowHandle());
+        QVERIFY(Screen::frontOrder().indexOf(error) > Screen::frontOrder().indexOf(help));
+
+        if (leave == QLatin1String("help's Close")) {
+            activate(help);
+            click(help->findChild<PictureButton*>(QStringLiteral("Quit")));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!Screens::find("Error") && !screenVisible(helpName), qPrintable(snapshot()));
+            return;
+        }
+        activate(error);
+        key(error, Qt::Key_Return);   // Continue, the one button, has the focus
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!Screens::find("Error"), qPrintable(snapshot()));
+        QVERIFY(help->isVisible());
+        // The window manager turns back to the help, which hands the focus on.
+        activate(help);
+        QWidget* f = QApplication::focusWidget();
+        QVERIFY2(f == focus, qPrintable(f ? f->objectName() : QStringLiteral("no focus")));
+        if (fire != QLatin1String("mouse")) QVERIFY(print->showsFocusRing());
+        QCOMPARE(fakes->beeper->count, beeps + 1);
     }
 };
 

@@ -652,6 +652,10 @@ private slots:
         f.printer->failing = printerFails;
         click(child("info", "Printing"));
         QCOMPARE(f.beeper->count, beeps);
+        // A print that fails is told on the error screen, whose beep is the one.
+        QCOMPARE(screenVisible("Error"), beeps == 1);
+        if (beeps == 1)
+            QCOMPARE(text("Error", "Label1"), QString("Printing error. You may need to reconfigure your printer."));
         const QStringList ev = f.printer->events;
         if (twin.isNull()) QVERIFY(ev.isEmpty());   // nothing half sent
         if (!after.isEmpty()) {

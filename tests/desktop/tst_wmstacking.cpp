@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace Desktop;
@@ -230,6 +231,60 @@ private slots:
         QVERIFY2(waitUntil([&] { return mappedNormal(back); }),
                  qPrintable(QStringLiteral("backdrop still minimised; stacking %1").arg(describeStacking())));
         QVERIFY(above(idOf("Practype"), back));
+    }
+
+    // Every screen minimised, only the backdrop is left, made active
+    // through the window manager: Enter, Space, Alt+F4 or the window
+    // manager's close on it bring the main menu forward (on the desktop,
+    // active, above the backdrop), and the backdrop stays. A Return held
+    // down brings it once and chooses nothing on it.
+    void backdropKeysBringTheMainMenu_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "KP_Enter";
+        QTest::newRow("space") << "space";
+        QTest::newRow("Alt+F4") << "alt+F4";
+        QTest::newRow("window manager's close") << "close";
+        QTest::newRow("Return held down") << "held";
+    }
+    void backdropKeysBringTheMainMenu() {
+        QFETCH(QString, act);
+        QVERIFY(clickControl("Intro", "lblPrac"));
+        QVERIFY(waitUntil([] { return upOnDesktop("Practype"); }));
+        const WId back = idOf("Introback");
+        QList<WId> down;
+        for (Screen* s : Screen::frontOrder()) down << windowOf(s);
+        for (WId w : down) minimise(w);
+        QVERIFY2(waitUntil([&] { return std::all_of(down.begin(), down.end(), hiddenByWm); }),
+                 qPrintable(describeStacking()));
+        activateByWm(back);
+        QVERIFY2(waitUntil([&] {
+                     return activeWindow() == back && QApplication::activeWindow() == Screens::find("Introback");
+                 }),
+                 qPrintable(QStringLiteral("the backdrop is not active: %1").arg(describe(activeWindow()))));
+        if (act == "close") {
+            closeByWm(back);
+        } else if (act == "held") {
+            // Long enough for the X server to repeat the key.
+            xdo({QStringLiteral("keydown"), QStringLiteral("Return")});
+            QTest::qWait(1200);
+            xdo({QStringLiteral("keyup"), QStringLiteral("Return")});
+        } else {
+            key(act);
+        }
+        const bool forward = waitUntil([&] {
+            const WId menu = idOf("Intro");
+            return menu && upOnDesktop("Intro") && activeWindow() == menu && above(menu, back);
+        });
+        shoot("stacking-backdrop-" + act);
+        QVERIFY2(forward, qPrintable(QStringLiteral("after %1: active %2; stacking %3")
+                                         .arg(act, describe(activeWindow()), describeStacking())));
+        QVERIFY(settle());
+        QVERIFY2(mappedNormal(back), qPrintable(describeStacking()));
+        QVERIFY(Screens::find("Introback") && Screens::find("Introback")->isVisible());
+        // Nothing chosen on the main menu, and the type menu still down.
+        QVERIFY2(!Screens::find("infoprog") && !Screens::find("info"), qPrintable(describeStacking()));
+        QVERIFY(hiddenByWm(idOf("Practype")));
     }
 
     // The type menu minimised: Back on the menu opened from it shows it again.

@@ -455,9 +455,12 @@ void WritingHelpTest::printFailures() {
     Screens::get("infocomp")->showModeless();
     click(child("infocomp", "Printing"));
     QVERIFY(buttonsAtRest("infocomp"));
-    QCOMPARE(fakes->beeper->count, 1);
+    QCOMPARE(fakes->beeper->count, 1);   // the error screen's own
     QVERIFY(screenVisible("infocomp"));
-    QVERIFY(!Screens::find("Error"));
+    QVERIFY(screenVisible("Error"));
+    QCOMPARE(S.Errortext, QString("Printing error. You may need to reconfigure your printer."));
+    click(child("Error", "imgContinue"));
+    QVERIFY(!screenVisible("Error"));
     // A later print with the fault gone works.
     fakes->printer->failing = false;
     if (twinMissing) dir->write("helpcomp.txt", twin("Back again", ""));
