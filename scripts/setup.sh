@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks to build and run the trainer;
 # with "test", also what the tests and the fuzzers need (a virtual display,
-# a window manager, the tools that drive it and a session bus for the desktop tests, clang
-# and its fuzzing runtime); with "slow", what scripts/slow-tests.sh needs to
-# run the tests on a tenth of a CPU.
+# a window manager, the tools that drive it and a session bus for the desktop tests, a
+# sound server for the wave player's tests, clang and its fuzzing runtime); with "slow",
+# what scripts/slow-tests.sh needs to run the tests on a tenth of a CPU.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libxcb1-dev
       libxcb-xinput-dev fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "slow" ]; then
-  pkgs+=(cpulimit python3)
+  pkgs+=(cpulimit python3 pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = "test" ]; then
-  pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl dbus-daemon clang libclang-rt-14-dev)
+  pkgs+=(xvfb xauth openbox xdotool x11-utils wmctrl dbus-daemon pulseaudio pulseaudio-utils clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -80,7 +80,11 @@ run_one() {
 export -f run_one
 
 results="$out/results.txt"
-ls "$out" | sed -n 's/\.run$//p' | xargs -P 8 -I{} bash -c 'run_one "$1" "$2"' _ {} "$out" | tee "$results"
+# All of them with a private sound server (scripts/sound-server.sh), which
+# the wave player's tests play into.
+bash scripts/sound-server.sh bash -c '
+  ls "$1" | sed -n "s/\.run\$//p" | xargs -P 8 -I{} bash -c "run_one \"\$1\" \"\$2\"" _ {} "$1"
+' _ "$out" | tee "$results"
 
 failed=$(sed -n 's/^FAILED  //p' "$results")
 for name in $failed; do

@@ -7,27 +7,38 @@
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QMediaDevices>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
 #include <memory>
+#include <utility>
+
+namespace {
+std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0};
+}
 
 // The sound thread's side: one sound at a time, from memory.
 //
-// Qt's sound sink runs the thread's events inside its own destructor. So a
-// sink is never a child of this object (whose own destruction would run
-// them on half an object), and a stopped sink goes by deleteLater(), not
-// inside one of this object's calls. Only the shut-down deletes sinks at
-// once, the playing one and those still waiting for their deleteLater,
-// after it has made every later call do nothing: it runs as the thread
-// ends, when the thread may deliver no event any more (the application
-// object may be gone), and leaves nothing started and nothing undeleted.
+// Qt's sound sink runs the thread's events inside its own destructor
+// (PulseAudio's does). So a sink is never a child of this object (whose own
+// destruction would run them on half an object) and never goes by
+// deleteLater(): a deletion still posted for a sink would be delivered
+// inside its own destructor, or inside another's, and delete it a second
+// time. This object owns its stopped sinks outright and deletes them itself,
+// from a call of its own posted after the stop, never inside the call that
+// stopped them. The shut-down deletes the rest at once: it runs as the
+// thread ends, when the thread may deliver no event any more (the
+// application object may be gone), and leaves nothing started and nothing
+// undeleted.
 class SoundOutput : public QObject {
     Q_OBJECT
 public:
-    ~SoundOutput() override { delete pending_.exchange(nullptr); }
+    SoundOutput() { ++outputsAlive; }
+    ~SoundOutput() override {
+        delete pending_.exchange(nullptr);
+        --outputsAlive;
+    }
 
     // Any thread: the latest request replaces one not yet taken (an invalid
     // sound only stops), and the thread is woken once for however many.
@@ -37,18 +48,12 @@ public:
             QMetaObject::invokeMethod(this, &SoundOutput::takeRequest, Qt::QueuedConnection);
     }
 
-    // In the sound thread as it ends, past its last event: lets the sound go.
+    // In the sound thread as it ends, past its last event: lets the sound
+    // go. Whatever the sinks' destructors deliver meanwhile does nothing.
     void shutDown() {
         closing_ = true;
-        if (QAudioSink* sink = sink_) {
-            sink_ = nullptr;
-            sink->disconnect(this);
-            delete sink;
-        }
-        // A sink's destructor may run the thread's events, the deferred
-        // deletion of another stopped sink among them: each is taken out of
-        // the list before it is deleted, and one gone meanwhile is null.
-        while (!stopped_.isEmpty()) delete stopped_.takeLast().data();
+        stop();
+        deleteStopped();
     }
 
 private:
@@ -74,6 +79,8 @@ private:
         case WaveSound::Sample::Float: format.setSampleFormat(QAudioFormat::Float); break;
         }
         auto* sink = new QAudioSink(device, format);
+        ++sinksAlive;
+        connect(sink, &QObject::destroyed, [] { --sinksAlive; });
         auto* source = new QBuffer(sink);
         source->setData(sound.frames);
         source->open(QIODevice::ReadOnly);
@@ -98,26 +105,41 @@ private:
             }
         });
         sink->start(source);
+        ++sinksMade;
     }
 
+    // Stops the sound; its sink is deleted by a later call of this object's.
     void stop() {
         if (!sink_) return;
-        QAudioSink* sink = sink_;
-        sink_ = nullptr;
+        QAudioSink* sink = std::exchange(sink_, nullptr);
         ++sounds_;
         sink->disconnect(this);
         sink->stop();
-        sink->deleteLater();
-        // Kept in sight until then: a thread that ends delivers its deferred
-        // deletions only while the application object exists.
-        stopped_.removeAll(nullptr);
         stopped_.append(sink);
+        if (!closing_ && !deletePosted_) {
+            deletePosted_ = true;
+            QMetaObject::invokeMethod(this, &SoundOutput::deleteStopped, Qt::QueuedConnection);
+        }
+    }
+
+    // A sink's destructor may run this thread's events: a request, a sound
+    // that ends, this very call. Each sink leaves the list before it is
+    // deleted, and a call that comes in meanwhile leaves the list to the one
+    // at work, which goes on until it is empty.
+    void deleteStopped() {
+        deletePosted_ = false;
+        if (deleting_) return;
+        deleting_ = true;
+        while (!stopped_.isEmpty()) delete stopped_.takeLast();
+        deleting_ = false;
     }
 
     QAudioSink* sink_ = nullptr;
     quint64 sounds_ = 0;   // counts starts and stops: what a late signal belongs to
     bool closing_ = false;
-    QList<QPointer<QAudioSink>> stopped_;   // stopped, waiting for deleteLater
+    QList<QAudioSink*> stopped_;   // stopped, owned here until deleted
+    bool deletePosted_ = false;
+    bool deleting_ = false;
     std::atomic<WaveSound*> pending_{nullptr};
     std::atomic<bool> wakePosted_{false};
 };
@@ -143,6 +165,10 @@ QtWavePlayer::~QtWavePlayer() {
     // own (the thread cannot be destroyed while it runs): the program goes on.
     thread_->quit();
     if (thread_->wait(QDeadlineTimer(5000))) delete thread_;
+}
+
+QtWavePlayer::Census QtWavePlayer::census() {
+    return {sinksMade.load(), sinksAlive.load(), outputsAlive.load()};
 }
 
 void QtWavePlayer::play(const QString& path) {

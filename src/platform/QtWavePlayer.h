@@ -27,6 +27,15 @@ public:
     // The thread that drives the sound system (tests hold it busy).
     QThread* soundThread() const { return thread_; }
 
+    // What all players have made and not yet let go, for tests: sound sinks
+    // started, those not yet deleted, and sound outputs not yet deleted.
+    struct Census {
+        int sinksMade = 0;
+        int sinksAlive = 0;
+        int outputsAlive = 0;
+    };
+    static Census census();
+
 private:
     QThread* thread_;
     SoundOutput* output_;   // lives in thread_, deleted there when it ends

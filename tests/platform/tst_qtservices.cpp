@@ -67,7 +67,7 @@ QByteArray readFile(const QString& path) {
 }
 
 const char kPlayerAfterApplication[] = "--player-after-application";
-constexpr int kThreadEnded = 3, kThreadLeft = 4;
+constexpr int kThreadEnded = 3, kThreadLeft = 4, kSoundLeft = 5;
 
 // Run in a child process of its own: a player that outlives its application
 // object, as one held until the program's very end would. `how` says what
@@ -91,7 +91,11 @@ int playerAfterApplication(int argc, char** argv, const QString& how, const QStr
     if (how == QLatin1String("after")) player->play(sound);
     player.reset();
     // Set by the sound thread as it ended, before the destructor returned.
-    return ended->load() ? kThreadEnded : kThreadLeft;
+    if (!ended->load()) return kThreadLeft;
+    // And what it made for the sound went with it, though no event is
+    // delivered any more.
+    const QtWavePlayer::Census census = QtWavePlayer::census();
+    return census.sinksAlive == 0 && census.outputsAlive == 0 ? kThreadEnded : kSoundLeft;
 }
 
 } // namespace

@@ -1,0 +1,333 @@
+// The wave player against a real sound server (scripts/sound-server.sh
+// starts a private one with a null sink and sets PULSE_SERVER): real
+// sinks are made, played, stopped and destroyed, and the program may end at
+// any of those moments. With no server given the tests skip; under CI they fail.
+#include "TestSupport.h"
+#include "core/startup.h"
+#include "platform/QtWavePlayer.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDeadlineTimer>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <QtEndian>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+bool underCi() {
+    const QByteArray ci = qgetenv("CI");
+    return ci == "true" || ci == "TRUE" || ci == "True" || ci == "1";
+}
+
+// Silence as an 8-bit mono wave file at 8 kHz, `ms` long.
+QByteArray silence(int ms) {
+    const quint32 samples = quint32(8 * ms);
+    QByteArray w("RIFF");
+    auto u32 = [&w](quint32 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&w](quint16 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + samples);
+    w.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+    w.append("data");
+    u32(samples);
+    w.append(QByteArray(int(samples), char(0x80)));
+    return w;
+}
+
+// Waits (in any thread but the sound thread) until the players have started
+// `n` sinks in all; false if they never do. The bound only guards a hang.
+bool sinksStarted(int n) {
+    const QDeadlineTimer bound(120000);
+    while (QtWavePlayer::census().sinksMade < n) {
+        if (bound.hasExpired()) return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+const char kQuitAt[] = "--quit-at";
+// Written by a child once all of the program's own end is behind it: what
+// follows is the C library's exit, with the static objects of Qt's own.
+const char kEnded[] = "[program ended]";
+// A child's verdict, as its exit code; a crash is a signal.
+enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13 };
+
+// Run in a child process of its own: the program as main() runs it (an
+// application object, the real services, the sounds) ends at `moment`.
+// With `late` the player outlives the application object, as one held to
+// the program's very end would. `round` varies the moment a little.
+int quitAt(int argc, char** argv, const QString& moment, bool late, int round, const QString& dir) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QObject inSoundThread;   // goes last, once the sound thread has ended
+    auto app = std::make_unique<QApplication>(argc, argv);
+    installRealServices();
+    std::shared_ptr<SoundPlayer> sound = services().sound;
+    auto* player = dynamic_cast<QtWavePlayer*>(sound.get());
+    inSoundThread.moveToThread(player->soundThread());
+    // Returns once the sound thread has taken every request made before.
+    const auto taken = [&] { QMetaObject::invokeMethod(&inSoundThread, [] {}, Qt::BlockingQueuedConnection); };
+    const QString longSound = dir + "long.wav", shortSound = dir + "short.wav";
+
+    int sinks = 1;   // what this moment must have started
+    bool met = true;
+    if (moment == QLatin1String("playing")) {
+        player->play(longSound);
+        met = sinksStarted(1);
+    } else if (moment == QLatin1String("just stopped")) {
+        player->play(longSound);
+        met = sinksStarted(1);
+        player->close();
+    } else if (moment == QLatin1String("stopped, taken")) {
+        player->play(longSound);
+        met = sinksStarted(1);
+        player->close();
+        taken();
+    } else if (moment == QLatin1String("just replaced")) {
+        player->play(longSound);
+        met = sinksStarted(1);
+        player->play(longSound);
+    } else if (moment == QLatin1String("replaced, taken")) {
+        sinks = 2;
+        player->play(longSound);
+        met = sinksStarted(1);
+        player->play(longSound);
+        met = met && sinksStarted(2);
+    } else if (moment == QLatin1String("just finished")) {
+        // A tenth of a second of sound, let go some 0.4 s after it was
+        // started here: the rounds end the program before, around and
+        // after that moment.
+        player->play(shortSound);
+        met = sinksStarted(1);
+        QThread::msleep(round * 40);
+    } else if (moment == QLatin1String("many sounds")) {
+        sinks = 45;
+        for (int k = 0; k < sinks && met; ++k) {
+            player->play(k % 3 ? shortSound : longSound);
+            met = sinksStarted(k + 1);
+            if (k % 4 == 1) player->close();
+        }
+    } else if (moment == QLatin1String("two players")) {
+        sinks = 2;
+        auto other = std::make_unique<QtWavePlayer>();
+        other->play(longSound);
+        player->play(longSound);
+        met = sinksStarted(2);
+        other->close();
+        other.reset();   // and the program's own one just after it
+    } else if (moment == QLatin1String("server killed")) {
+        // The sound server dies under a playing sound (this one's own,
+        // started for it by scripts/sound-server.sh).
+        player->play(longSound);
+        met = sinksStarted(1);
+        ::kill(pid_t(qEnvironmentVariableIntValue("SOUND_SERVER_PID")), SIGKILL);
+        QThread::msleep(round % 5 * 50);
+        player->play(shortSound);
+    } else if (moment == QLatin1String("no server")) {
+        sinks = 0;
+        player->play(longSound);
+        player->close();
+        player->play(shortSound);
+        taken();
+    } else {
+        return UnknownMoment;
+    }
+
+    std::shared_ptr<SoundPlayer> kept = late ? sound : nullptr;
+    player = nullptr;
+    sound.reset();
+    endSystem();   // the services go, the player unless it is kept
+    app.reset();
+    kept.reset();
+    const QtWavePlayer::Census census = QtWavePlayer::census();
+    std::fprintf(stdout, "\n%s\n", kEnded);
+    std::fflush(stdout);
+    if (!met || census.sinksMade < sinks) return NoSink;
+    if (census.sinksAlive != 0) return SinksLeft;
+    if (census.outputsAlive != 0) return OutputLeft;
+    return Clean;
+}
+
+} // namespace
+
+class TestSoundThread : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+            if (underCi()) QFAIL("no sound server given under CI (scripts/sound-server.sh starts one)");
+            QSKIP("no sound server given: run through scripts/sound-server.sh (scripts/test.sh does)");
+        }
+        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
+                 qPrintable("no sound device at the server " + qEnvironmentVariable("PULSE_SERVER")));
+        dir_.write("long.wav", silence(30000));
+        dir_.write("short.wav", silence(100));
+    }
+
+    // A sound played meets a real sink, which goes once the sound is stopped,
+    // while the player lives, and the player lets all of it go.
+    void aSoundMeetsARealSink() {
+        const QtWavePlayer::Census before = QtWavePlayer::census();
+        {
+            QtWavePlayer player;
+            player.play(dir_.path() + "long.wav");
+            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 1, 120000);
+            QCOMPARE(QtWavePlayer::census().sinksAlive, 1);
+            player.close();
+            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksAlive, 0, 120000);
+            player.play(dir_.path() + "short.wav");   // played to its end, then let go
+            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 2, 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksAlive, 0, 120000);
+            player.play(dir_.path() + "long.wav");
+            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 3, 120000);
+        }
+        QCOMPARE(QtWavePlayer::census().sinksAlive, 0);
+        QCOMPARE(QtWavePlayer::census().outputsAlive, 0);
+    }
+
+    // Players made and destroyed one after another in one process, each
+    // with sounds playing, replaced and stopped: every sink goes with them.
+    void manyPlayersInOneProcess() {
+        const QString longSound = dir_.path() + "long.wav", shortSound = dir_.path() + "short.wav";
+        for (int round = 0; round < 12; ++round) {
+            const int made = QtWavePlayer::census().sinksMade;
+            auto first = std::make_unique<QtWavePlayer>();
+            auto second = std::make_unique<QtWavePlayer>();
+            first->play(longSound);
+            second->play(shortSound);
+            QVERIFY(sinksStarted(made + 2));
+            first->play(longSound);
+            second->close();
+            if (round % 2) QVERIFY(sinksStarted(made + 3));
+            first.reset();
+            second.reset();
+            QCOMPARE(QtWavePlayer::census().sinksAlive, 0);
+            QCOMPARE(QtWavePlayer::census().outputsAlive, 0);
+        }
+    }
+
+    // The program ends at any moment of a sound's life, also with the
+    // player outliving the application object: the process ends normally
+    // every time, with every sink and the player's output deleted. Each
+    // round is a process of its own.
+    void quitAtAnyMoment_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("playing") << "playing" << false << 10;
+        QTest::newRow("playing, the player outliving the application") << "playing" << true << 10;
+        QTest::newRow("just stopped") << "just stopped" << false << 10;
+        QTest::newRow("stopped and taken") << "stopped, taken" << false << 10;
+        QTest::newRow("stopped and taken, the player outliving the application") << "stopped, taken" << true << 10;
+        QTest::newRow("just replaced") << "just replaced" << false << 10;
+        QTest::newRow("replaced and taken") << "replaced, taken" << false << 10;
+        QTest::newRow("just finished") << "just finished" << false << 16;
+        QTest::newRow("after many sounds") << "many sounds" << false << 6;
+        QTest::newRow("after many sounds, the player outliving the application") << "many sounds" << true << 6;
+        QTest::newRow("two players one after the other") << "two players" << false << 10;
+        QTest::newRow("the server killed") << "server killed" << false << 10;
+        QTest::newRow("no server") << "no server" << false << 3;
+    }
+    void quitAtAnyMoment() {
+        QFETCH(QString, moment);
+        QFETCH(bool, late);
+        QFETCH(int, rounds);
+        QString program = QCoreApplication::applicationFilePath();
+        QStringList prefix;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (moment == QLatin1String("server killed")) {
+            // A server of its own for each round, so that the others' stays.
+            if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) {
+                if (underCi()) QFAIL("pulseaudio is not installed");
+                QSKIP("pulseaudio is not installed: no server of its own to kill");
+            }
+            prefix = {QStringLiteral(EXAMTRAINER_SOURCE_DIR "/scripts/sound-server.sh"), program};
+            program = QStringLiteral("bash");
+        } else if (moment == QLatin1String("no server")) {
+            env.insert("PULSE_SERVER", "unix:" + dir_.path() + "no-such-socket");
+        }
+
+        QStringList faults;
+        int crashes = 0, crashesInQtsExit = 0;
+        QString firstOutput, exitOutput;
+        for (int first = 0; first < rounds; first += 4) {
+            // A few at once: the machine busy, as it may be at the end.
+            std::vector<std::unique_ptr<QProcess>> children;
+            for (int round = first; round < qMin(rounds, first + 4); ++round) {
+                auto child = std::make_unique<QProcess>();
+                child->setProcessEnvironment(env);
+                child->setProcessChannelMode(QProcess::MergedChannels);
+                child->start(program, prefix + QStringList{kQuitAt, moment, late ? "late" : "main",
+                                                           QString::number(round), dir_.path()});
+                children.push_back(std::move(child));
+            }
+            for (auto& child : children) {
+                const bool ended = child->waitForFinished(600000);   // a bound for a slow machine
+                const QString output = QString::fromLocal8Bit(child->readAll());
+                QString fault;
+                if (!ended) {
+                    child->kill();
+                    child->waitForFinished();
+                    fault = "did not end";
+                } else if (child->exitStatus() == QProcess::CrashExit || child->exitCode() >= 128) {
+                    if (output.contains(kEnded)) {
+                        // Past main(): Qt 6.4's sound engine, a static object,
+                        // lets its server connection go at exit without holding
+                        // its own lock, and a message from the server arriving
+                        // just then aborts libpulse. Nothing of the program's
+                        // own runs there; reported, not failed.
+                        ++crashesInQtsExit;
+                        if (exitOutput.isEmpty())
+                            exitOutput = QString("(status %1)\n").arg(child->exitCode()) + output;
+                        continue;
+                    }
+                    ++crashes;
+                    fault = "crashed";
+                } else if (child->exitCode() == NoSink) {
+                    fault = "met no sound sink";
+                } else if (child->exitCode() == SinksLeft) {
+                    fault = "left sinks undeleted";
+                } else if (child->exitCode() == OutputLeft) {
+                    fault = "left its sound output undeleted";
+                } else if (child->exitCode() != Clean) {
+                    fault = QString("ended with %1").arg(child->exitCode());
+                }
+                if (!fault.isEmpty()) {
+                    faults.append(fault);
+                    if (firstOutput.isEmpty()) firstOutput = output;
+                }
+            }
+        }
+        if (crashesInQtsExit > 0)
+            qWarning().noquote() << crashesInQtsExit << "of" << rounds
+                                 << "rounds crashed after the program's end, in the exit of Qt's sound engine:\n"
+                                 << exitOutput;
+        if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed (%3 crashed): %4")
+                                                  .arg(faults.size()).arg(rounds).arg(crashes)
+                                                  .arg(faults.join(", "))));
+    }
+
+private:
+    FixtureDir dir_;
+};
+
+int main(int argc, char** argv) {
+    if (argc == 6 && qstrcmp(argv[1], kQuitAt) == 0)
+        return quitAt(1, argv, QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "late") == 0, atoi(argv[4]),
+                      QString::fromLocal8Bit(argv[5]));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
+    TestSoundThread test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_soundthread.moc"
