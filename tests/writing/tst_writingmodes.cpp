@@ -147,7 +147,7 @@ void WritingModesTest::taskScreenOpensTheEditorOnItsOwnRoad() {
     WritingEditor* e = editor("writetheleta");
     QVERIFY(e && e->isVisible());
     QCOMPARE(headings("writetheleta"), practiceLetter);
-    QVERIFY(!e->onTestRoad());
+    QCOMPARE(e->road().mode, 1);
     QVERIFY(child("writetheleta", "Savetext")->isVisible());
     QCOMPARE(S.Mode, 1);
 }
@@ -271,7 +271,7 @@ void WritingModesTest::testPartsNeverOpenOnPracticeScreens() {
         QCOMPARE(headings(testScreen).mid(0, 2), (QStringList{"TEST PAPERS", "WRITING"}));
         QCOMPARE(text(testScreen, "lblHead3"), testScreen == "writethecomp" ? "PART 2" : "PART 1");
         if (auto* e = editor(testScreen)) {
-            QVERIFY(e->onTestRoad());
+            QCOMPARE(e->road().mode, 2);
             QCOMPARE(answer(testScreen), again ? QStringLiteral("Test words") : QString());
             typeAnswer(testScreen, " more");
             clickAll({{testScreen, "Quit"}});
@@ -384,7 +384,7 @@ void WritingModesTest::anotherTopicAsksFirst() {
         QCOMPARE(now, old.data());
         QCOMPARE(task(), oldTask);
         QCOMPARE(answer(name), QStringLiteral("Half a sentence"));
-        QVERIFY(old->holdsUnsavedWork());
+        QVERIFY(static_cast<const RoadKeeper*>(old.data())->holdsUnsavedWork());
         QCOMPARE(opener && screenVisible(taskScreen), meanwhile.isEmpty());
     } else {
         QVERIFY(!now);
