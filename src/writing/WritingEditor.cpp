@@ -211,8 +211,10 @@ void WritingEditor::Help_MouseUp() {
 }
 
 void WritingEditor::Quit_MouseUp() {
-    if (S.Practice) Pracquit();
-    else if (S.Testing) Examquit();
+    // By the editor's own road: a practice editor left open under a test
+    // never leaves into the test's section menu, nor a test's into practice.
+    if (onTestRoad()) Examquit();
+    else Pracquit();
 }
 
 void WritingEditor::Pracquit() {

@@ -180,7 +180,7 @@ void showleta::imgWritenow_MouseUp() {
 }
 
 void showleta::Quit_MouseUp() {
-    const bool test = S.Testing;
+    const bool test = road().mode == 2;   // its own road, whatever the state holds now
     Roads::leave(this);   // its help and an error it raised close with it
     if (test) {
         Backtosection();

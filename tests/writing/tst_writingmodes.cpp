@@ -136,7 +136,7 @@ void WritingModesTest::samplesMenuLeadsToTheSamples() {
 }
 
 // "Write the composition now" claims the task screen's own road before the
-// editor opens: the editor keeps it, with its headings.
+// editor opens: the editor keeps it, with its headings, and leaves by it.
 void WritingModesTest::taskScreenOpensTheEditorOnItsOwnRoad() {
     clickAll(letterTopic1);
     // Another road stands in the state meanwhile.
@@ -150,6 +150,13 @@ void WritingModesTest::taskScreenOpensTheEditorOnItsOwnRoad() {
     QCOMPARE(e->road().mode, 1);
     QVERIFY(child("writetheleta", "Savetext")->isVisible());
     QCOMPARE(S.Mode, 1);
+    // Its Exit is a practice one whatever road the state holds: no test's section menu.
+    S.Mode = 2;
+    S.Practice = false;
+    S.Testing = true;
+    clickAll({{"writetheleta", "Quit"}});
+    QVERIFY(!Screens::find("writetheleta"));
+    QVERIFY(!Screens::find("Examsection"));
 }
 
 // The list of tests starts a test as the main menu's "test papers" starts
@@ -216,6 +223,8 @@ void WritingModesTest::testPartsNeverOpenOnPracticeScreens_data() {
                                               << "Examsection";
     QTest::newRow("composition editor, nothing typed") << article1 << "writethecomp" << false << part2Write << ""
                                                        << "writethecomp";
+    QTest::newRow("composition editor, text saved") << article1 << "writethecomp" << true << part2Write << "Save"
+                                                    << "writethecomp";
     QTest::newRow("composition editor, text let go") << article1 << "writethecomp" << true << part2Write << "Quit"
                                                      << "writethecomp";
     QTest::newRow("composition editor, again from the menu, text kept")
@@ -233,6 +242,7 @@ void WritingModesTest::testPartsNeverOpenOnPracticeScreens() {
     QPointer<Screen> left = Screens::find(practiceScreen);
     QVERIFY(left);
     if (typed) typeAnswer(practiceScreen, "Practice words");
+    const QString subject = text(practiceScreen, "Label2");   // a practice composition's heading
     minimise(left);
 
     standInAWritingTest(1);
@@ -259,7 +269,10 @@ void WritingModesTest::testPartsNeverOpenOnPracticeScreens() {
         if (answerWith == "Save") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QVERIFY(f.readAll().contains("Practice words"));
+            const QByteArray saved = f.readAll();
+            QVERIFY(saved.contains("Practice words"));
+            // Saved as practice: its own subject heads it, not a test's topic number.
+            if (practiceScreen == "writethecomp") QVERIFY(saved.contains(subject.left(40).toLatin1()));
         }
     }
     QVERIFY(screenVisible(testScreen));
