@@ -75,7 +75,7 @@ void openTestEditor(const QString& name, const std::function<void()>& leaving, s
         QObject::connect(q, &Screen::hiddenOrGone, qApp, [resume] {
             QMetaObject::invokeMethod(
                 qApp, [resume] {
-                    if (resume()) Backtosection();
+                    if (resume() && S.Testrunning) Backtosection();   // unless the test has ended meanwhile
                 },
                 Qt::QueuedConnection);
         }, Qt::SingleShotConnection);
