@@ -375,11 +375,15 @@ void Screen::present() {
 
 void Screen::ownedByOpener() {
     // The screen whose show opened it (a message from its load), else the
-    // screen being shown now, else the screen the student is on.
+    // screen being shown now, else the screen it was opened for (an editor
+    // asking its question on another screen's behalf), else the screen the
+    // student is on.
     Screen* opener = opener_ && opener_ != this && opener_->isVisible() ? opener_.data() : nullptr;
     opener_ = nullptr;
     for (auto it = showings().rbegin(); !opener && it != showings().rend(); ++it)
         if ((*it)->who != this && !(*it)->who->testAttribute(Qt::WA_DontShowOnScreen)) opener = (*it)->who;
+    if (!opener && openedBy_ && openedBy_ != this && inFrontRow(openedBy_) && !openedBy_->isMinimized())
+        opener = openedBy_;
     if (auto* active = qobject_cast<Screen*>(QApplication::activeWindow());
         !opener && active && active != this && inFrontRow(active))
         opener = active;

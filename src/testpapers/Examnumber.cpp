@@ -6,6 +6,7 @@
 #include "core/CoreScreens.h"
 #include "core/MenuLabel.h"
 #include "core/PictureButton.h"
+#include "core/Roads.h"
 #include "core/ScreenRegistry.h"
 #include "core/SharedState.h"
 
@@ -78,6 +79,15 @@ void Examnumber::Label_Click(int k) {
 }
 
 void Examnumber::Continuenow() {
+    // A test starts here, as it may long after the main menu let test papers
+    // begin: never beside practice text left unsaved (that editor comes
+    // forward to be saved or left first), and no practice screen stays open
+    // under it.
+    if (Screen* work = Roads::unsavedOnOtherModes(2)) {
+        Roads::refuse(work);
+        return;
+    }
+    Roads::leaveOtherModes(2);
     S.Testscored = false;
     S.Section = 0;
     Getcompdata();

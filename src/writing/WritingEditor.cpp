@@ -211,8 +211,10 @@ void WritingEditor::Help_MouseUp() {
 }
 
 void WritingEditor::Quit_MouseUp() {
-    if (S.Practice) Pracquit();
-    else if (S.Testing) Examquit();
+    // By the editor's own road: a practice editor left open under a test
+    // never leaves into the test's section menu, nor a test's into practice.
+    if (onTestRoad()) Examquit();
+    else Pracquit();
 }
 
 void WritingEditor::Pracquit() {
@@ -277,13 +279,30 @@ QString WritingEditor::taskNow() {
         .join(QChar(0x1F));
 }
 
-bool WritingEditor::openOnTask(const QString& name, const std::function<void()>& leaving) {
+bool WritingEditor::openOnTask(const QString& name, const std::function<void()>& leaving, Screen* opener,
+                               std::function<void()> again) {
     // An editor shows the task it was opened on, never another one: the one
-    // still open gives way, or the student keeps it.
+    // still open gives way, or the student keeps it. The task names the road
+    // (practice or test) too, so that a test never writes into a practice
+    // editor, nor practice into a test's.
     auto* open = qobject_cast<WritingEditor*>(Screens::find(name));
     if (open && open->task_ != taskNow()) {
         if (open->holdsUnsavedWork()) {
-            Roads::refuse(open);
+            // Its text is asked about first: Save, or Exit without saving.
+            // The choice is made again only then, and only from an opener
+            // that is still open: by then the shared state may stand on
+            // another road, which that opener claims again for itself.
+            std::function<void()> settled;
+            if (opener && again) {
+                settled = [by = QPointer<Screen>(opener), again = std::move(again)] {
+                    if (by && Screens::find(by->objectName()) == by && !by->isHidden()) again();
+                };
+            }
+            open->showModeless();   // forward, restored if minimised
+            // The question is the editor's: it stays with the editor, whatever
+            // becomes of the screen that asked.
+            Screen::Acting asEditor(open);
+            open->askToSave(std::move(settled));
             return false;
         }
         open->closeEditor();

@@ -52,11 +52,19 @@ public:
 
     // Opens the editor registered as `name` on the task the shared state
     // holds. One of that kind still open on the same task only comes forward
-    // (restored); on another task it gives way, unless it holds text never
-    // saved: then the choice is refused as the main menu refuses, nothing
-    // opens and false comes back. `leaving` runs just before the editor
-    // opens (the opener closing itself).
-    static bool openOnTask(const QString& name, const std::function<void()>& leaving = {});
+    // (restored); on another task, or on another road (a practice editor
+    // under a test, a test's under practice), it gives way. One that holds
+    // text never saved gives way only to the student's answer: it comes
+    // forward with its save question, nothing opens and false comes back;
+    // once the text is saved or let go, `again` runs (the opener's own
+    // choice made again, on its own road and task) provided `opener` is
+    // still open then. `leaving` runs just before the editor opens (the
+    // opener closing itself).
+    static bool openOnTask(const QString& name, const std::function<void()>& leaving = {},
+                           Screen* opener = nullptr, std::function<void()> again = {});
+    // The kept road of the editor: true when it was opened in a test.
+    bool onTestRoad() const { return road().mode == 2; }
+    bool holdsUnsavedWork() const override { return !saved_; }
 
     // Hides and destroys the editor, and the save question it opened.
     void closeEditor();
@@ -98,7 +106,6 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    bool holdsUnsavedWork() const override { return !saved_; }
 
 private:
     void Text2_Change();

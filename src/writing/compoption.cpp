@@ -205,7 +205,10 @@ void compoption::typeLabel_Click(int k) {
 
 void compoption::Gototitles() {
     claimRoad();   // the practice road this menu was opened on
-    if (S.Samplesmode) Choosesamples();
+    // The samples menu leads to the samples only: it keeps no road, and a
+    // topic list or subject browser opened from it would stand on whatever
+    // road the state holds (a test's, say).
+    if (samples_ || S.Samplesmode) Choosesamples();
     else if (S.Comptype != QLatin1String("leta")) Choosetitles();
     else if (Screen* topics = Screens::get(QStringLiteral("letatitles"))) topics->showModeless();
 }
@@ -226,7 +229,10 @@ void compoption::Choosesamples() {
 }
 
 void compoption::Quit_MouseUp() {
-    S.Samplesmode = false;
+    // Samples mode is the samples menu's: the practice menu's Back leaves it
+    // on while a samples menu it did not open stays (one it opened closes
+    // with it, and ends the mode so).
+    if (samples_) S.Samplesmode = false;
     const bool samples = samples_;
     // What it opened (topics, subjects, samples) closes with it.
     Roads::leave(this);

@@ -247,12 +247,21 @@ void seecomptitle::Writenow_MouseUp() {
         S.Titles[k] = titles_[k];
         S.Titlenotes[k] = notes_[k];
     }
-    // Refused while the editor of another subject holds unsaved text: this
-    // browser stays, under that editor.
-    WritingEditor::openOnTask(QStringLiteral("writethecomp"), [this] {
-        Screens::destroy(this);
-        Clearcomp();
-    });
+    // While the editor of another subject holds unsaved text, that editor
+    // asks about it first: this browser stays, under it, and the subject
+    // opens once the text is saved or let go.
+    WritingEditor::openOnTask(
+        QStringLiteral("writethecomp"),
+        [this] {
+            Screens::destroy(this);
+            Clearcomp();
+        },
+        this, [this, pos = pos_] {
+            // The subject asked for, whatever was browsed to meanwhile.
+            pos_ = pos;
+            Showcompositiontitle();
+            Writenow_MouseUp();
+        });
 }
 
 void seecomptitle::Help_MouseUp() {

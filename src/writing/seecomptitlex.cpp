@@ -1,4 +1,6 @@
 #include "seecomptitlex.h"
+#include "WritingEditor.h"
+#include "WritingTestRoutes.h"
 
 #include "core/CoreScreens.h"
 #include "core/PictureButton.h"
@@ -84,8 +86,10 @@ void seecomptitlex::Showcompositiontitle() {
 
 void seecomptitlex::Writenow_MouseUp() {
     claimRoad();
-    Screens::destroy(this);
-    if (Screen* editor = Screens::get(QStringLiteral("writethecomp"))) editor->showModeless();
+    // The test's editor, never a practice one left open.
+    openTestEditor(QStringLiteral("writethecomp"), [this] { Screens::destroy(this); }, [] {
+        WritingEditor::openOnTask(QStringLiteral("writethecomp"));
+    });
 }
 
 void seecomptitlex::Printlist_MouseUp() {

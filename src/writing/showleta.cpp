@@ -160,7 +160,9 @@ void showleta::Help_MouseUp() {
 }
 
 void showleta::imgWritenow_MouseUp() {
-    // The task state as this screen was opened with it.
+    // The road and the task state as this screen was opened with them: the
+    // editor takes its road, headings and task from them.
+    claimRoad();
     S.Recno = recno_;
     S.Level = level_;
     S.Comptask = comptask_;
@@ -170,13 +172,15 @@ void showleta::imgWritenow_MouseUp() {
     S.Titlenotes[std::size_t(recno_)] = note_;
     S.Letterhtm = letterhtm_;
     S.Letterrtf = letterrtf_;
-    // Refused while the editor of another topic holds unsaved text: this
-    // task stays, under that editor.
-    WritingEditor::openOnTask(QStringLiteral("writetheleta"), [this] { Screens::destroy(this); });
+    // While the editor of another topic holds unsaved text, that editor asks
+    // about it first: this task stays, under it, and opens once the text is
+    // saved or let go.
+    WritingEditor::openOnTask(QStringLiteral("writetheleta"), [this] { Screens::destroy(this); }, this,
+                              [this] { imgWritenow_MouseUp(); });
 }
 
 void showleta::Quit_MouseUp() {
-    const bool test = S.Testing;
+    const bool test = road().mode == 2;   // its own road, whatever the state holds now
     Roads::leave(this);   // its help and an error it raised close with it
     if (test) {
         Backtosection();

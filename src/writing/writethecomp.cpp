@@ -112,7 +112,7 @@ void writethecomp::fillBoxesForTest() {
 
 void writethecomp::Getcomposition() {
     S.Studentname = txtName->text();
-    if (!S.Practice) {
+    if (onTestRoad()) {
         S.Topicnumber = txtTitle->text();
         S.Comptasktitle = lblPaper->text() + S.Topicnumber;
     } else {
@@ -128,6 +128,6 @@ void writethecomp::clearNewFlag() { S.Newcomp = false; }
 
 // In a test the number of the composition chosen comes before the answer.
 QWidget* writethecomp::firstAnswerBox() const {
-    if (!S.Practice && S.Testing) return txtTitle;
+    if (onTestRoad()) return txtTitle;
     return WritingEditor::firstAnswerBox();
 }

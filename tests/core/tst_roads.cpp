@@ -570,9 +570,9 @@ private slots:
     }
 
     // With an editor minimised, the menus below it choose another task and
-    // "write now": while the editor holds unsaved text that is refused as the
-    // main menu's guarded items are (a beep, the editor forward, restored,
-    // with its question above; the new task's screen stays as it was). With
+    // "write now": while the editor holds unsaved text it comes forward,
+    // restored, with its save question above (the new task's screen stays
+    // as it was until the text is saved or let go). With
     // nothing unsaved the new task's editor opens; on the same task the
     // editor only comes back. Never an editor left on the old task.
     void anotherTaskUnderAMinimisedEditor_data() {
@@ -644,19 +644,18 @@ private slots:
         Screen* now = Screens::find(name);
         QVERIFY(now && now->isVisible() && !now->isMinimized());
         if (!work.isEmpty() && !sameTask) {
-            QCOMPARE(session_fakes->beeper->count, beeps + 1);
+            // The editor asks its save question first; the new task waits for the answer.
+            QCOMPARE(session_fakes->beeper->count, beeps);
             QCOMPARE(now, editor.data());
             QCOMPARE(task(), oldTask);
             QCOMPARE(childAs<QPlainTextEdit>(name, "Text2")->toPlainText(), QStringLiteral("Half a sentence"));
             QVERIFY(stillOpen(taskShown, taskScreen));
             const QList<Screen*> order = Screen::frontOrder();
-            if (question) {
-                QVERIFY(question->isVisible() && !question->isMinimized());
-                QVERIFY(order.indexOf(question) > order.indexOf(editor));
-                QVERIFY(order.indexOf(editor) > order.indexOf(taskShown));
-            } else {
-                QCOMPARE(order.constLast(), editor.data());
-            }
+            Screen* asked = Screens::find("savethecomp");
+            QVERIFY(asked && asked->isVisible() && !asked->isMinimized());
+            if (question) QCOMPARE(asked, question.data());
+            QVERIFY(order.indexOf(asked) > order.indexOf(editor));
+            QVERIFY(order.indexOf(editor) > order.indexOf(taskShown));
             return;
         }
         QCOMPARE(session_fakes->beeper->count, beeps);
@@ -720,7 +719,7 @@ private slots:
             << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"letatitles", "Label2"},
                                 {"showleta", "imgWritenow"}}
                 + backToMenu)
-            << QStringList{"Intro", "writetheleta"};
+            << QStringList{"Intro", "savethecomp", "writetheleta"};
         QTest::newRow("task screen, Back on the topics") << (letter + Clicks{{"letatitles", "Quit"}})
                                                          << QStringList{"Practype", "compoption"};
         QTest::newRow("task screen closed, menus stay") << (letter + Clicks{{"showleta", "Quit"}})

@@ -236,8 +236,9 @@ private slots:
 
     // The letter editor minimised by the window manager, and another topic
     // chosen in the topic list below it: with unsaved text "Write the
-    // composition now" is refused (a beep, the editor back on top with its
-    // text, the new task left open); with nothing unsaved the new topic's
+    // composition now" brings the editor back with its text and its save
+    // question in front (the new task left open, waiting for the answer);
+    // with nothing unsaved the new topic's
     // editor opens. Never the old topic's editor over the new task.
     void anotherTopicUnderAMinimisedEditor_data() {
         QTest::addColumn<bool>("unsaved");
@@ -264,9 +265,15 @@ private slots:
         const int beeps = fakes->beeper->count;
         QVERIFY(clickControl("showleta", "imgWritenow"));
         if (unsaved) {
-            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
-                     qPrintable(QStringLiteral("editor not back on top: %1").arg(describeStacking())));
-            QCOMPARE(fakes->beeper->count, beeps + 1);
+            // The editor back, with its save question in front of it, above the new task.
+            QVERIFY(waitUntil([] { return screenOnDesktop("savethecomp"); }));
+            const WId question = screenWindow("savethecomp"), task = screenWindow("showleta");
+            QVERIFY2(waitUntil([&] {
+                         return mappedOnTop(question) && mappedNormal(editor) && above(question, editor) &&
+                                above(editor, task) && activeWindow() == question;
+                     }),
+                     qPrintable(QStringLiteral("editor and question not back on top: %1").arg(describeStacking())));
+            QCOMPARE(fakes->beeper->count, beeps);
             QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "Text2")->toPlainText(), QStringLiteral("Dear Sir"));
             QCOMPARE(childAs<QPlainTextEdit>("writetheleta", "txtInstruction")->toPlainText(), firstTask);
             QVERIFY(screenOnDesktop("showleta"));
@@ -288,8 +295,8 @@ private slots:
     // brings both back. Under one that does not, the editor stays, and a
     // press or a key on it restores the question in front of it. Either way
     // the press or key still works in the editor, which keeps the focus.
-    // "Write the composition now" on another topic is refused and brings
-    // both forward, the question active.
+    // "Write the composition now" on another topic brings both forward,
+    // the question active.
     void minimisedSaveQuestionComesBack_data() {
         QTest::addColumn<QString>("act");
         QTest::newRow("press on the editor") << "press";
@@ -331,7 +338,7 @@ private slots:
             shoot("editors-question-back-refused");
             QVERIFY2(waitUntil([&] { return mappedNormal(editor) && mappedOnTop(question) && activeWindow() == question; }),
                      qPrintable(QStringLiteral("after the refused topic: %1").arg(describeStacking())));
-            QCOMPARE(fakes->beeper->count, beeps + 1);
+            QCOMPARE(fakes->beeper->count, beeps);
             QVERIFY(above(question, editor));
             // The keys go to the question: Escape closes it, the editor stays.
             key(QStringLiteral("Escape"));
@@ -380,8 +387,8 @@ private slots:
     // samples menu and the help by their Close: each time the screen now in front is the active
     // window, so that keys reach it with no click first. On the long road a
     // letter editor holds unsaved text, another topic's "Write the
-    // composition now" was refused, and the help comes from that topic's
-    // task screen.
+    // composition now" brought it back with its save question, and the help
+    // comes from that topic's task screen.
     void screenInFrontActiveAfterExitAndClose_data() {
         QTest::addColumn<bool>("refusedTopic");
         QTest::newRow("unsaved letter, refused topic, its task's help") << true;
@@ -400,7 +407,9 @@ private slots:
             minimise(editor);
             QVERIFY(waitUntil([&] { return hiddenByWm(editor); }));
             QVERIFY(follow({{"letatitles", "Label2"}, {"showleta", "imgWritenow"}}));
-            QVERIFY2(waitUntil([&] { return mappedOnTop(editor); }),
+            QVERIFY(waitUntil([] { return screenOnDesktop("savethecomp"); }));
+            const WId question = screenWindow("savethecomp");
+            QVERIFY2(waitUntil([&] { return mappedOnTop(question) && mappedNormal(editor) && above(question, editor); }),
                      qPrintable(QStringLiteral("the editor did not come back: %1").arg(describeStacking())));
             // The editor covers the task screen: the student puts it away.
             minimise(editor);
