@@ -56,8 +56,9 @@ void openTestEditor(const QString& name, const std::function<void()>& leaving, s
     }
     if (leaving) leaving();
     // Whichever comes first: the answer that saves or lets the text go (the
-    // Part opens), or the question gone with the text kept (back to the
-    // section menu, once its buttons have done their work).
+    // Part opens), or the text kept (back to the section menu), or else the
+    // question gone with no answer at all (back to it as well, once the
+    // question's buttons have done their work).
     auto answers = std::make_shared<TestAnswers>(TestAnswers::now());
     auto resumed = std::make_shared<bool>(false);
     auto resume = [answers, resumed] {
@@ -67,9 +68,13 @@ void openTestEditor(const QString& name, const std::function<void()>& leaving, s
     };
     {
         Screen::Acting asEditor(open);   // the question is the editor's
-        open->askAboutUnsavedWork([resume, again = std::move(again)] {
-            if (resume() && again) again();
-        });
+        open->askAboutUnsavedWork(
+            [resume, again = std::move(again)] {
+                if (resume() && again) again();
+            },
+            [resume] {
+                if (resume() && S.Testrunning) Backtosection();
+            });
     }
     if (savethecomp* q = open->question()) {
         QObject::connect(q, &Screen::hiddenOrGone, qApp, [resume] {

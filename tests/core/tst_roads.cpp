@@ -3,6 +3,7 @@
 // that the student left open under another road must never act on that
 // road's state: it is gone, or it opens what it was opened for.
 #include "TestSupport.h"
+#include "core/CoreScreens.h"
 #include "core/ExerciseTypes.h"
 #include "core/Intro.h"
 #include "core/RecordFile.h"
@@ -526,8 +527,20 @@ private slots:
         S.Mode = 2;
         S.Paper = 0;
         Screens::get("Examtype")->showModeless();
-        clickAll({{"Examtype", "Label1"}, {"Examnumber", "Label1"}, {"Examsection", "Label2"}});
-        QVERIFY(S.Testrunning && screenVisible("rcmc") && screenVisible("writetheleta"));
+        clickAll({{"Examtype", "Label1"}});
+        // Test 1 started as the list of tests starts it, but for its own guard.
+        S.Level = "01";
+        S.Testnumber = 1;
+        S.Testscored = false;
+        S.Section = 0;
+        Starttimer();
+        S.Testrunning = true;
+        Screens::destroy(Screens::find("Examnumber"));
+        Screens::get("Examsection")->openModal();
+        clickAll({{"Examsection", "Label2"}});
+        QVERIFY(S.Testrunning);
+        QVERIFY(screenVisible("rcmc"));
+        QVERIFY(screenVisible("writetheleta"));
 
         clickAll({{"Introback", "Label3"}, {"Intro", "Image6"}});
         QVERIFY(screenVisible("savethecomp"));
