@@ -28,21 +28,6 @@ int pdfPages(const QString& path) {
     return int(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
 }
 
-// A short, valid 8-bit mono wave file of silence.
-QByteArray silentWave() {
-    const quint32 samples = 800;
-    QByteArray w("RIFF");
-    auto u32 = [&w](quint32 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&w](quint16 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + samples);
-    w.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-    w.append("data");
-    u32(samples);
-    w.append(QByteArray(int(samples), char(0x80)));
-    return w;
-}
-
 // A wave file with the given format fields, any chunks before the data, and
 // the samples; the sizes in its headers are those of what it holds.
 QByteArray wave(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& samples,

@@ -28,21 +28,6 @@ bool underCi() {
     return ci == "true" || ci == "TRUE" || ci == "True" || ci == "1";
 }
 
-// Silence as an 8-bit mono wave file at 8 kHz, `ms` long.
-QByteArray silence(int ms) {
-    const quint32 samples = quint32(8 * ms);
-    QByteArray w("RIFF");
-    auto u32 = [&w](quint32 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&w](quint16 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 2); };
-    u32(36 + samples);
-    w.append("WAVEfmt ");
-    u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
-    w.append("data");
-    u32(samples);
-    w.append(QByteArray(int(samples), char(0x80)));
-    return w;
-}
-
 // Waits (in any thread but the sound thread) until the players have started
 // `n` sinks in all; false if they never do. The bound only guards a hang.
 bool sinksStarted(int n) {
@@ -168,8 +153,8 @@ private slots:
         }
         QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
                  qPrintable("no sound device at the server " + qEnvironmentVariable("PULSE_SERVER")));
-        dir_.write("long.wav", silence(30000));
-        dir_.write("short.wav", silence(100));
+        dir_.write("long.wav", silentWave(30000));
+        dir_.write("short.wav", silentWave(100));
     }
 
     // A sound played meets a real sink, which goes once the sound is stopped,

@@ -5,6 +5,7 @@
 #include "core/startup.h"
 #include "core/WindowHandling.h"
 #include "testpapers/Examscore.h"
+#include <QtEndian>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -208,4 +209,18 @@ void openPractice(const QString& typeLabel, const QString& exerciseLabel) {
     click(child("Intro", "lblPrac"));
     click(child("Practype", typeLabel));
     click(child("Pracchoice", exerciseLabel));
+}
+
+QByteArray silentWave(int ms) {
+    const quint32 samples = quint32(8 * ms);
+    QByteArray w("RIFF");
+    auto u32 = [&w](quint32 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&w](quint16 v) { v = qToLittleEndian(v); w.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + samples);
+    w.append("WAVEfmt ");
+    u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+    w.append("data");
+    u32(samples);
+    w.append(QByteArray(int(samples), char(0x80)));
+    return w;
 }

@@ -61,6 +61,8 @@ private:
 };
 
 QString sampleDataDir();   // build/data, packed sample content
+// A valid 8-bit mono wave file of silence at 8 kHz, `ms` long.
+QByteArray silentWave(int ms = 100);
 // In the data file `path`, the first record's text-file name (the field after
 // its identifier) blanked: an exercise whose record names no text file. With
 // `identifier` ("x01", test 1), the first record that bears it.
