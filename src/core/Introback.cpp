@@ -3,6 +3,7 @@
 #include "Intro.h"
 #include "PressOrigin.h"
 #include "ScreenRegistry.h"
+#include "WindowHandling.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -92,7 +93,7 @@ void Introback::keyPressEvent(QKeyEvent* e) {
 }
 
 void Introback::keyReleaseEvent(QKeyEvent* e) {
-    if (e->isAutoRepeat() || e->key() != keyDown_) {
+    if (e->isAutoRepeat() || e->key() != keyDown_ || WindowHandling::keyStillDown(e)) {
         Screen::keyReleaseEvent(e);
         return;
     }

@@ -160,6 +160,25 @@ void WindowHandling::settled() {
     active->activateWindow();
 }
 
+bool WindowHandling::keyStillDown(const QKeyEvent* release) {
+#ifdef EXAMTRAINER_X11
+    WindowHandling* h = theOne();
+    if (!h || !h->onX11_ || !release) return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    const quint32 code = release->nativeScanCode();
+    if (!c || code == 0 || code > 255) return false;
+    xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    if (!r) return false;
+    const bool down = r->keys[code / 8] & (1u << (code % 8));
+    std::free(r);
+    return down;
+#else
+    (void)release;
+    return false;
+#endif
+}
+
 void WindowHandling::studentActed(quint32 window) {
     QWidget* modal = modalUp();
     if (!modal || (window && modal->internalWinId() == window)) return;

@@ -55,6 +55,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QKeyEvent;
 class QWidget;
 
 class WindowHandling : public QObject, public QAbstractNativeEventFilter {
@@ -80,6 +81,13 @@ public:
     // it, while the press or key does what it does there and the window
     // keeps the focus.
     static void bringBackItsOwn(QWidget* window);
+
+    // A key release that the window system made up while the key is held
+    // down (its repeat), as the X server tells: the key is down still.
+    // Qt flags such a release as a repeat only when it sees the press that
+    // follows it in the same breath; on a busy machine that may come later.
+    // False where nothing tells (another platform).
+    static bool keyStillDown(const QKeyEvent* release);
 
     // The numbers the X server gave the names the watch reads: the XInput
     // extension through which Qt takes input, and the window manager's

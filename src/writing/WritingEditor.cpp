@@ -298,11 +298,9 @@ bool WritingEditor::openOnTask(const QString& name, const std::function<void()>&
                     if (by && Screens::find(by->objectName()) == by && !by->isHidden()) again();
                 };
             }
-            open->showModeless();   // forward, restored if minimised
-            // The question is the editor's: it stays with the editor, whatever
-            // becomes of the screen that asked.
-            Screen::Acting asEditor(open);
-            open->askToSave(std::move(settled));
+            // Forward, restored if minimised, with its question: the editor's
+            // own, whatever becomes of the screen that asked.
+            open->askAboutUnsavedWork(std::move(settled), {});
             return false;
         }
         open->closeEditor();

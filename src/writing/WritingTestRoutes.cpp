@@ -66,16 +66,13 @@ void openTestEditor(const QString& name, const std::function<void()>& leaving, s
         answers->restore();
         return true;
     };
-    {
-        Screen::Acting asEditor(open);   // the question is the editor's
-        open->askAboutUnsavedWork(
-            [resume, again = std::move(again)] {
-                if (resume() && again) again();
-            },
-            [resume] {
-                if (resume() && S.Testrunning) Backtosection();
-            });
-    }
+    open->askAboutUnsavedWork(
+        [resume, again = std::move(again)] {
+            if (resume() && again) again();
+        },
+        [resume] {
+            if (resume() && S.Testrunning) Backtosection();
+        });
     if (savethecomp* q = open->question()) {
         QObject::connect(q, &Screen::hiddenOrGone, qApp, [resume] {
             QMetaObject::invokeMethod(
