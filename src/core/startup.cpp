@@ -2,6 +2,7 @@
 #include "Screen.h"
 #include "ScreenRegistry.h"
 #include "WindowHandling.h"
+#include "platform/ProcessEnd.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -14,6 +15,11 @@ void startSystem() {
     // signal ends the program by default: the save would be lost unseen. Ignored,
     // the write fails with an error and the save takes its error path.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A library may end the process with exit() while the system runs (Qt's
+    // X11 plugin does when the display goes): it ends as the program's own
+    // end does, and no static object is destroyed under a running system.
+    static const bool guarded = (endProcessOnExit(), true);
+    Q_UNUSED(guarded);
     readFontsAhead();
     WindowHandling::install();
     if (!services().beeper) installRealServices();
@@ -43,4 +49,15 @@ int runSystem(QApplication& app) {
     // exists: after it, Qt delivers no event and deletes no window of ours.
     endSystem();
     return code;
+}
+
+void runProgram(int argc, char** argv, const std::function<void()>& started) {
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        if (started) QMetaObject::invokeMethod(&app, started, Qt::QueuedConnection);
+        code = runSystem(app);
+    }
+    // Everything of the system's own has gone with the run.
+    endProcess(code);
 }

@@ -1,4 +1,5 @@
 #include "QtWavePlayer.h"
+#include "ProcessEnd.h"
 #include "WaveFile.h"
 
 #include <QAudioDevice>
@@ -15,7 +16,15 @@
 #include <utility>
 
 namespace {
-std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0};
+std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0}, threadsLeft{0};
+
+// Qt's sound system is made on its first use, as static objects of its own,
+// and lives until the static destructors. An exit() from anywhere must end
+// the process before they go, while this thread may still drive a sink.
+void soundSystemMade() {
+    static std::atomic<bool> guarded{false};
+    if (!guarded.exchange(true)) endProcessOnExit();
+}
 }
 
 // The sound thread's side: one sound at a time, from memory.
@@ -68,6 +77,7 @@ private:
 
     void start(WaveSound sound) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        soundSystemMade();
         if (device.isNull()) return;   // no sound device: silence
         QAudioFormat format;
         format.setSampleRate(sound.sampleRate);
@@ -165,10 +175,11 @@ QtWavePlayer::~QtWavePlayer() {
     // own (the thread cannot be destroyed while it runs): the program goes on.
     thread_->quit();
     if (thread_->wait(QDeadlineTimer(5000))) delete thread_;
+    else ++threadsLeft;
 }
 
 QtWavePlayer::Census QtWavePlayer::census() {
-    return {sinksMade.load(), sinksAlive.load(), outputsAlive.load()};
+    return {sinksMade.load(), sinksAlive.load(), outputsAlive.load(), threadsLeft.load()};
 }
 
 void QtWavePlayer::play(const QString& path) {

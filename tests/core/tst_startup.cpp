@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "core/Intro.h"
 #include "core/startup.h"
+#include "platform/ProcessEnd.h"
 #include "platform/QtWavePlayer.h"
 #include "writing/AnswerFile.h"
 
@@ -14,12 +15,15 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 
 namespace {
 
 const char kWritePastLimit[] = "--write-past-limit";
 const char kRunAsMain[] = "--run-as-main";
+const char kEndBy[] = "--end-by";
 constexpr int kAllGone = 5, kLeftBehind = 6;
 constexpr int kWriteFailed = 3, kWritten = 4;
 constexpr rlim_t kLimitBytes = 4096;
@@ -48,7 +52,7 @@ int writePastLimit(int argc, char** argv, const QString& folder) {
 // "Exit program" is chosen. When the run returns, while the application
 // object still lives, no screen and no service may be left, nor the sound
 // thread.
-int runAsMain(int argc, char** argv, const QString& dataDir) {
+[[noreturn]] void runAsMain(int argc, char** argv, const QString& dataDir) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QDir::setCurrent(dataDir);
@@ -62,13 +66,39 @@ int runAsMain(int argc, char** argv, const QString& dataDir) {
         if (QWidget* quit = child("Intro", "Image6")) click(quit);
         else QCoreApplication::exit(1);
     }, Qt::QueuedConnection);
-    if (runSystem(app) != 0) return 1;
+    if (runSystem(app) != 0) endProcess(1);
     bool left = !!soundThread;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<Screen*>(w)) left = true;
     const Services& s = services();
     left = left || s.beeper || s.sound || s.printer || s.savePrompt || s.random || s.makeTick;
-    return left ? kLeftBehind : kAllGone;
+    endProcess(left ? kLeftBehind : kAllGone);
+}
+
+// A static object that says so when it is destroyed, as a static of Qt's
+// own, or of a library's, would go at exit.
+struct SaysWhenDestroyed {
+    ~SaysWhenDestroyed() {
+        std::fputs("[a static object destroyed]\n", stdout);
+        std::fflush(stdout);
+    }
+};
+
+// Run in a child process of its own: the process ends by `how` once a
+// static object is made and a line is written but not flushed.
+[[noreturn]] void endBy(int argc, char** argv, const QString& how, const QString& dataDir) {
+    static SaysWhenDestroyed early;
+    Q_UNUSED(early);
+    std::fputs("[written before the end]", stdout);
+    if (how == QLatin1String("the end")) endProcess(42);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QDir::setCurrent(dataDir);
+    runProgram(argc, argv, [how] {
+        installFakes();   // no sound card or printer
+        if (how == QLatin1String("exit")) std::exit(7);   // as a library that gives up would
+        if (QWidget* quit = child("Intro", "Image6")) click(quit);
+        else std::fputs("[no way out]", stdout);
+    });
 }
 
 } // namespace
@@ -143,11 +173,39 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), kAllGone);
     }
+
+    // However the process ends, by the program's way out or by an exit()
+    // from anywhere while the system runs, it ends at once with its code and
+    // its output flushed, and no static object is destroyed: the sound
+    // system's statics must not go under a running sound thread (nor at all:
+    // Qt's let the sound server's connection go without its lock).
+    void theProcessEndsAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("code");
+        QTest::newRow("the process's end") << "the end" << 42;
+        QTest::newRow("the program's way out") << "exit program" << 0;
+        QTest::newRow("exit() while the system runs") << "exit" << 7;
+    }
+    void theProcessEndsAtOnce() {
+        QFETCH(QString, how);
+        QFETCH(int, code);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {kEndBy, how, sampleDataDir()});
+        QVERIFY(child.waitForFinished(600000));   // a second or so; the bound is for a slow machine
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == code, qPrintable(QString("%1\n%2").arg(child.exitCode()).arg(output)));
+        QVERIFY2(output.contains("[written before the end]"), qPrintable(output));
+        QVERIFY2(!output.contains("[a static object destroyed]"), qPrintable(output));
+    }
 };
 
 int main(int argc, char** argv) {
     if (argc == 3 && qstrcmp(argv[1], kWritePastLimit) == 0) return writePastLimit(1, argv, QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && qstrcmp(argv[1], kRunAsMain) == 0) return runAsMain(1, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], kRunAsMain) == 0) runAsMain(1, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], kEndBy) == 0)
+        endBy(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     QApplication app(argc, argv);
     TestStartup test;
     return QTest::qExec(&test, argc, argv);

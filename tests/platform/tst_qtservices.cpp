@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "platform/ProcessEnd.h"
 #include "platform/QtMinuteTick.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtWavePlayer.h"
@@ -58,7 +59,7 @@ constexpr int kThreadEnded = 3, kThreadLeft = 4, kSoundLeft = 5;
 // object, as one held until the program's very end would. `how` says what
 // it was asked last: nothing, a sound while the application lived, or a
 // sound after it (whose wake-up no event delivers).
-int playerAfterApplication(int argc, char** argv, const QString& how, const QString& sound) {
+[[noreturn]] void playerAfterApplication(int argc, char** argv, const QString& how, const QString& sound) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QApplication>(argc, argv);
     QObject inThread;   // goes last, once the sound thread has ended
@@ -76,11 +77,11 @@ int playerAfterApplication(int argc, char** argv, const QString& how, const QStr
     if (how == QLatin1String("after")) player->play(sound);
     player.reset();
     // Set by the sound thread as it ended, before the destructor returned.
-    if (!ended->load()) return kThreadLeft;
+    if (!ended->load()) endProcess(kThreadLeft);
     // And what it made for the sound went with it, though no event is
-    // delivered any more.
+    // delivered any more. The process ends as the program's does.
     const QtWavePlayer::Census census = QtWavePlayer::census();
-    return census.sinksAlive == 0 && census.outputsAlive == 0 ? kThreadEnded : kSoundLeft;
+    endProcess(census.sinksAlive == 0 && census.outputsAlive == 0 ? kThreadEnded : kSoundLeft);
 }
 
 } // namespace
@@ -347,10 +348,15 @@ private slots:
 
 int main(int argc, char** argv) {
     if (argc == 4 && qstrcmp(argv[1], kPlayerAfterApplication) == 0)
-        return playerAfterApplication(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
-    TestQtServices test;
-    return QTest::qExec(&test, argc, argv);
+        playerAfterApplication(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
+        TestQtServices test;
+        code = QTest::qExec(&test, argc, argv);
+    }
+    // This process has used the sound system too.
+    endProcess(code);
 }
 #include "tst_qtservices.moc"

@@ -4,14 +4,17 @@
 // any of those moments. With no server given the tests skip; under CI they fail.
 #include "TestSupport.h"
 #include "core/startup.h"
+#include "platform/ProcessEnd.h"
 #include "platform/QtWavePlayer.h"
 #include "platform/Services.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
@@ -40,17 +43,17 @@ bool sinksStarted(int n) {
 }
 
 const char kQuitAt[] = "--quit-at";
-// Written by a child once all of the program's own end is behind it: what
-// follows is the C library's exit, with the static objects of Qt's own.
-const char kEnded[] = "[program ended]";
+const char kDisplayLost[] = "--display-lost";
+// Written by a display-lost child once the moment is there: its display may go.
+const char kReady[] = "[ready]";
 // A child's verdict, as its exit code; a crash is a signal.
-enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13 };
+enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13, ThreadHeldUp = 14 };
 
 // Run in a child process of its own: the program as main() runs it (an
 // application object, the real services, the sounds) ends at `moment`.
 // With `late` the player outlives the application object, as one held to
 // the program's very end would. `round` varies the moment a little.
-int quitAt(int argc, char** argv, const QString& moment, bool late, int round, const QString& dir) {
+[[noreturn]] void quitAt(int argc, char** argv, const QString& moment, bool late, int round, const QString& dir) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QObject inSoundThread;   // goes last, once the sound thread has ended
     auto app = std::make_unique<QApplication>(argc, argv);
@@ -123,7 +126,7 @@ int quitAt(int argc, char** argv, const QString& moment, bool late, int round, c
         player->play(shortSound);
         taken();
     } else {
-        return UnknownMoment;
+        endProcess(UnknownMoment);
     }
 
     std::shared_ptr<SoundPlayer> kept = late ? sound : nullptr;
@@ -133,12 +136,40 @@ int quitAt(int argc, char** argv, const QString& moment, bool late, int round, c
     app.reset();
     kept.reset();
     const QtWavePlayer::Census census = QtWavePlayer::census();
-    std::fprintf(stdout, "\n%s\n", kEnded);
-    std::fflush(stdout);
-    if (!met || census.sinksMade < sinks) return NoSink;
-    if (census.sinksAlive != 0) return SinksLeft;
-    if (census.outputsAlive != 0) return OutputLeft;
-    return Clean;
+    // And the process ends as the program's does.
+    if (!met || census.sinksMade < sinks) endProcess(NoSink);
+    // Held up inside the sound system, the thread keeps what it holds.
+    if (census.threadsLeft != 0) endProcess(ThreadHeldUp);
+    if (census.sinksAlive != 0) endProcess(SinksLeft);
+    if (census.outputsAlive != 0) endProcess(OutputLeft);
+    endProcess(Clean);
+}
+
+// Run in a child process of its own: the program as main runs it, on the
+// X display that DISPLAY names, in the sample data folder. Once it runs,
+// `moment` is brought about and kReady written; then the display is taken
+// away from it, and Qt's X11 plugin ends the process with exit().
+[[noreturn]] void displayLost(int argc, char** argv, const QString& moment, const QString& dir) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    runProgram(argc, argv, [moment, dir] {
+        auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get());
+        if (!player) endProcess(NoSink);
+        if (moment == QLatin1String("bundled sound playing")) {
+            player->play(QDir::current().filePath("chimes.wav"));
+            if (!sinksStarted(1)) endProcess(NoSink);
+        } else if (moment == QLatin1String("long sound playing")) {
+            player->play(dir + "long.wav");
+            if (!sinksStarted(1)) endProcess(NoSink);
+        } else if (moment == QLatin1String("sound just stopped")) {
+            player->play(dir + "long.wav");
+            if (!sinksStarted(1)) endProcess(NoSink);
+            player->close();
+        } else if (moment != QLatin1String("no sound")) {
+            endProcess(UnknownMoment);
+        }
+        std::fprintf(stdout, "\n%s\n", kReady);
+        std::fflush(stdout);
+    });
 }
 
 } // namespace
@@ -241,8 +272,8 @@ private slots:
         }
 
         QStringList faults;
-        int crashes = 0, crashesInQtsExit = 0;
-        QString firstOutput, exitOutput;
+        int crashes = 0, heldUp = 0;
+        QString firstOutput;
         for (int first = 0; first < rounds; first += 4) {
             // A few at once: the machine busy, as it may be at the end.
             std::vector<std::unique_ptr<QProcess>> children;
@@ -263,19 +294,15 @@ private slots:
                     child->waitForFinished();
                     fault = "did not end";
                 } else if (child->exitStatus() == QProcess::CrashExit || child->exitCode() >= 128) {
-                    if (output.contains(kEnded)) {
-                        // Past main(): Qt 6.4's sound engine, a static object,
-                        // lets its server connection go at exit without holding
-                        // its own lock, and a message from the server arriving
-                        // just then aborts libpulse. Nothing of the program's
-                        // own runs there; reported, not failed.
-                        ++crashesInQtsExit;
-                        if (exitOutput.isEmpty())
-                            exitOutput = QString("(status %1)\n").arg(child->exitCode()) + output;
-                        continue;
-                    }
                     ++crashes;
                     fault = "crashed";
+                } else if (child->exitCode() == ThreadHeldUp && moment == QLatin1String("server killed")) {
+                    // A stream asked for just as the server dies: Qt's sound
+                    // system waits for it for ever. The player leaves that
+                    // thread be, and the process still ends as it must.
+                    ++heldUp;
+                } else if (child->exitCode() == ThreadHeldUp) {
+                    fault = "left its sound thread running";
                 } else if (child->exitCode() == NoSink) {
                     fault = "met no sound sink";
                 } else if (child->exitCode() == SinksLeft) {
@@ -291,14 +318,101 @@ private slots:
                 }
             }
         }
-        if (crashesInQtsExit > 0)
-            qWarning().noquote() << crashesInQtsExit << "of" << rounds
-                                 << "rounds crashed after the program's end, in the exit of Qt's sound engine:\n"
-                                 << exitOutput;
+        if (heldUp > 0) qInfo() << heldUp << "of" << rounds << "rounds left the sound thread held up in the sound system";
         if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed (%3 crashed): %4")
                                                   .arg(faults.size()).arg(rounds).arg(crashes)
                                                   .arg(faults.join(", "))));
+    }
+
+    // The display goes while the program runs, a sound playing or not: Qt's
+    // X11 plugin ends the process with exit() from inside its event loop,
+    // the sound thread at work. The process ends by itself, with the code
+    // that exit() was given, and no signal. Each round is a program of its
+    // own on an X server of its own, which is stopped under it.
+    void displayLost_data() {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("a bundled sound playing") << "bundled sound playing";
+        QTest::newRow("a long sound playing") << "long sound playing";
+        QTest::newRow("a sound just stopped") << "sound just stopped";
+        QTest::newRow("no sound played") << "no sound";
+    }
+    void displayLost() {
+        QFETCH(QString, moment);
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (xvfb.isEmpty()) {
+            if (underCi()) QFAIL("Xvfb is not installed (scripts/setup.sh test installs it)");
+            QSKIP("Xvfb is not installed: no display of its own to take away");
+        }
+        constexpr int rounds = 4;
+        std::vector<std::unique_ptr<QProcess>> servers, children;
+        const auto stopAll = qScopeGuard([&] {
+            for (auto& p : children) p->kill(), p->waitForFinished();
+            for (auto& p : servers) p->kill(), p->waitForFinished();
+        });
+        QStringList displays;
+        for (int round = 0; round < rounds; ++round) {
+            // The server picks a free display and tells its number once it
+            // takes clients.
+            auto server = std::make_unique<QProcess>();
+            server->setProcessChannelMode(QProcess::SeparateChannels);
+            server->setStandardErrorFile(QProcess::nullDevice());
+            server->start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+            QVERIFY2(server->waitForStarted(60000), qPrintable(server->errorString()));
+            QByteArray number;
+            const QDeadlineTimer bound(120000);   // a bound for a slow machine
+            while (!number.contains('\n') && !bound.hasExpired() && server->state() == QProcess::Running) {
+                server->waitForReadyRead(1000);
+                number += server->readAllStandardOutput();
+            }
+            QVERIFY2(number.contains('\n'), "the X server told no display number");
+            displays.append(":" + QString::fromLatin1(number.trimmed()));
+            servers.push_back(std::move(server));
+        }
+        for (int round = 0; round < rounds; ++round) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", displays[round]);
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            // No session bus: libdbus would otherwise start one for the display.
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + dir_.path() + "no-bus");
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::MergedChannels);
+            child->setWorkingDirectory(sampleDataDir());
+            child->start(QCoreApplication::applicationFilePath(), {kDisplayLost, moment, dir_.path()});
+            children.push_back(std::move(child));
+        }
+        QStringList faults;
+        QString firstOutput;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess& child = *children[round];
+            QByteArray output;
+            const QDeadlineTimer bound(600000);   // a bound for a slow machine
+            while (!output.contains(kReady) && !bound.hasExpired() && child.state() != QProcess::NotRunning) {
+                child.waitForReadyRead(1000);
+                output += child.readAll();
+            }
+            QString fault;
+            if (!output.contains(kReady)) {
+                fault = "never ready";
+            } else {
+                // Stopped by its signal, the X server closes its clients' connections.
+                servers[round]->terminate();
+                if (!child.waitForFinished(600000)) fault = "did not end";
+                output += child.readAll();
+                if (fault.isEmpty() && child.exitStatus() == QProcess::CrashExit)
+                    fault = "crashed";
+                else if (fault.isEmpty() && (child.exitCode() == 0 || child.exitCode() >= 10))
+                    fault = QString("ended with %1").arg(child.exitCode());
+            }
+            if (!fault.isEmpty()) {
+                faults.append(fault);
+                if (firstOutput.isEmpty()) firstOutput = QString::fromLocal8Bit(output);
+            }
+        }
+        if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed: %3")
+                                                  .arg(faults.size()).arg(rounds).arg(faults.join(", "))));
     }
 
 private:
@@ -307,12 +421,19 @@ private:
 
 int main(int argc, char** argv) {
     if (argc == 6 && qstrcmp(argv[1], kQuitAt) == 0)
-        return quitAt(1, argv, QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "late") == 0, atoi(argv[4]),
-                      QString::fromLocal8Bit(argv[5]));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
-    TestSoundThread test;
-    return QTest::qExec(&test, argc, argv);
+        quitAt(1, argv, QString::fromLocal8Bit(argv[2]), qstrcmp(argv[3], "late") == 0, atoi(argv[4]),
+               QString::fromLocal8Bit(argv[5]));
+    if (argc == 4 && qstrcmp(argv[1], kDisplayLost) == 0)
+        displayLost(1, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
+        TestSoundThread test;
+        code = QTest::qExec(&test, argc, argv);
+    }
+    // This process has used the sound system too.
+    endProcess(code);
 }
 
 #include "tst_soundthread.moc"
