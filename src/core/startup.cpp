@@ -7,24 +7,58 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QThreadPool>
 
+#include <atomic>
 #include <csignal>
+#include <future>
+#include <memory>
+
+namespace {
+// An exit() from anywhere ends the process before the static objects made
+// so far go (see endProcessOnExit): once the system has started, and once
+// the fonts are read, as both make static objects of Qt's that a thread of
+// the program's may still use.
+void guardExit(std::atomic<bool>& done) {
+    if (!done.exchange(true)) endProcessOnExit();
+}
+
+// The font list is read on a worker while the first screen is built, which
+// would otherwise wait for it. It belongs to the application object: the
+// system ends only once it is read.
+std::future<void>& fontsRead() {
+    static auto* const read = new std::future<void>;
+    return *read;
+}
+
+void readFonts() {
+    auto done = std::make_shared<std::promise<void>>();
+    fontsRead() = done->get_future();
+    QThreadPool::globalInstance()->start([done] {
+        QFontDatabase::families();
+        static std::atomic<bool> guarded{false};
+        guardExit(guarded);
+        done->set_value();
+    });
+}
+}   // namespace
 
 void startSystem() {
     // Under a file-size limit the system signals a write past it, and that
     // signal ends the program by default: the save would be lost unseen. Ignored,
     // the write fails with an error and the save takes its error path.
     std::signal(SIGXFSZ, SIG_IGN);
-    // A library may end the process with exit() while the system runs (Qt's
-    // X11 plugin does when the display goes): it ends as the program's own
-    // end does, and no static object is destroyed under a running system.
-    static const bool guarded = (endProcessOnExit(), true);
-    Q_UNUSED(guarded);
-    readFontsAhead();
+    readFonts();
     WindowHandling::install();
     if (!services().beeper) installRealServices();
     registerAllScreens();
     if (Screen* intro = Screens::get(QStringLiteral("Intro"))) intro->showModeless();
+    // A library may end the process with exit() while the system runs (Qt's
+    // X11 plugin does when the display goes): it ends as the program's own
+    // end does, and no static object is destroyed under a running system.
+    static std::atomic<bool> guarded{false};
+    guardExit(guarded);
 }
 
 void endSystem() {
@@ -36,6 +70,7 @@ void endSystem() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     services() = Services{};
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (fontsRead().valid()) fontsRead().wait();
 }
 
 int runSystem(QApplication& app) {

@@ -16,7 +16,7 @@
 #include <utility>
 
 namespace {
-std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0}, threadsLeft{0};
+std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0}, threadsLeft{0}, unheard{0};
 
 // Qt's sound system is made on its first use, as static objects of its own,
 // and lives until the static destructors. An exit() from anywhere must end
@@ -78,7 +78,10 @@ private:
     void start(WaveSound sound) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         soundSystemMade();
-        if (device.isNull()) return;   // no sound device: silence
+        if (device.isNull()) {   // no sound device: silence
+            ++unheard;
+            return;
+        }
         QAudioFormat format;
         format.setSampleRate(sound.sampleRate);
         format.setChannelCount(sound.channels);
@@ -179,7 +182,7 @@ QtWavePlayer::~QtWavePlayer() {
 }
 
 QtWavePlayer::Census QtWavePlayer::census() {
-    return {sinksMade.load(), sinksAlive.load(), outputsAlive.load(), threadsLeft.load()};
+    return {sinksMade.load(), sinksAlive.load(), outputsAlive.load(), threadsLeft.load(), unheard.load()};
 }
 
 void QtWavePlayer::play(const QString& path) {

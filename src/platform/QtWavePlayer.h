@@ -29,13 +29,14 @@ public:
 
     // What all players have made and not yet let go, for tests: sound sinks
     // started, those not yet deleted, and sound outputs not yet deleted;
-    // and sound threads that a player had to leave running, held up inside
-    // the sound system (with what they hold).
+    // sound threads that a player had to leave running, held up inside the
+    // sound system (with what they hold); and sounds that found no device.
     struct Census {
         int sinksMade = 0;
         int sinksAlive = 0;
         int outputsAlive = 0;
         int threadsLeft = 0;
+        int unheard = 0;
     };
     static Census census();
 

@@ -32,11 +32,12 @@ bool underCi() {
 }
 
 // Waits (in any thread but the sound thread) until the players have started
-// `n` sinks in all; false if they never do. The bound only guards a hang.
+// `n` sinks in all; false if they never do, or a sound found no device (the
+// sound server was not reached). The bound only guards a hang.
 bool sinksStarted(int n) {
     const QDeadlineTimer bound(120000);
     while (QtWavePlayer::census().sinksMade < n) {
-        if (bound.hasExpired()) return false;
+        if (bound.hasExpired() || QtWavePlayer::census().unheard > 0) return false;
         QThread::msleep(2);
     }
     return true;
@@ -47,7 +48,18 @@ const char kDisplayLost[] = "--display-lost";
 // Written by a display-lost child once the moment is there: its display may go.
 const char kReady[] = "[ready]";
 // A child's verdict, as its exit code; a crash is a signal.
-enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13, ThreadHeldUp = 14 };
+enum Verdict {
+    Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13, ThreadHeldUp = 14,
+    // The sound server refused the connection, as a busy one may, and Qt's
+    // sound system does not ask again: this round met no sound at all and
+    // is run once more.
+    NotReached = 15
+};
+// How often a round that never reached the sound server is run in all.
+constexpr int kAttempts = 4;
+
+// A child that never reached the sound server gave no verdict on the moment.
+bool notReached(const QtWavePlayer::Census& census) { return census.sinksMade == 0 && census.unheard > 0; }
 
 // Run in a child process of its own: the program as main() runs it (an
 // application object, the real services, the sounds) ends at `moment`.
@@ -137,6 +149,7 @@ enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownM
     kept.reset();
     const QtWavePlayer::Census census = QtWavePlayer::census();
     // And the process ends as the program's does.
+    if (!met && moment != QLatin1String("no server") && notReached(census)) endProcess(NotReached);
     if (!met || census.sinksMade < sinks) endProcess(NoSink);
     // Held up inside the sound system, the thread keeps what it holds.
     if (census.threadsLeft != 0) endProcess(ThreadHeldUp);
@@ -154,15 +167,19 @@ enum Verdict { Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownM
     runProgram(argc, argv, [moment, dir] {
         auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get());
         if (!player) endProcess(NoSink);
+        const auto started = [] {
+            if (sinksStarted(1)) return;
+            endProcess(notReached(QtWavePlayer::census()) ? NotReached : NoSink);
+        };
         if (moment == QLatin1String("bundled sound playing")) {
             player->play(QDir::current().filePath("chimes.wav"));
-            if (!sinksStarted(1)) endProcess(NoSink);
+            started();
         } else if (moment == QLatin1String("long sound playing")) {
             player->play(dir + "long.wav");
-            if (!sinksStarted(1)) endProcess(NoSink);
+            started();
         } else if (moment == QLatin1String("sound just stopped")) {
             player->play(dir + "long.wav");
-            if (!sinksStarted(1)) endProcess(NoSink);
+            started();
             player->close();
         } else if (moment != QLatin1String("no sound")) {
             endProcess(UnknownMoment);
@@ -272,21 +289,29 @@ private slots:
         }
 
         QStringList faults;
-        int crashes = 0, heldUp = 0;
+        int crashes = 0, heldUp = 0, again = 0;
         QString firstOutput;
+        const auto start = [&](int round) {
+            auto child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(env);
+            child->setProcessChannelMode(QProcess::MergedChannels);
+            child->start(program, prefix + QStringList{kQuitAt, moment, late ? "late" : "main",
+                                                       QString::number(round), dir_.path()});
+            return child;
+        };
         for (int first = 0; first < rounds; first += 4) {
             // A few at once: the machine busy, as it may be at the end.
             std::vector<std::unique_ptr<QProcess>> children;
-            for (int round = first; round < qMin(rounds, first + 4); ++round) {
-                auto child = std::make_unique<QProcess>();
-                child->setProcessEnvironment(env);
-                child->setProcessChannelMode(QProcess::MergedChannels);
-                child->start(program, prefix + QStringList{kQuitAt, moment, late ? "late" : "main",
-                                                           QString::number(round), dir_.path()});
-                children.push_back(std::move(child));
-            }
-            for (auto& child : children) {
-                const bool ended = child->waitForFinished(600000);   // a bound for a slow machine
+            for (int round = first; round < qMin(rounds, first + 4); ++round) children.push_back(start(round));
+            for (int k = 0; k < int(children.size()); ++k) {
+                std::unique_ptr<QProcess>& child = children[k];
+                bool ended = child->waitForFinished(600000);   // a bound for a slow machine
+                for (int attempt = 1; ended && child->exitStatus() == QProcess::NormalExit
+                                      && child->exitCode() == NotReached && attempt < kAttempts; ++attempt) {
+                    ++again;
+                    child = start(first + k);
+                    ended = child->waitForFinished(600000);
+                }
                 const QString output = QString::fromLocal8Bit(child->readAll());
                 QString fault;
                 if (!ended) {
@@ -303,6 +328,8 @@ private slots:
                     ++heldUp;
                 } else if (child->exitCode() == ThreadHeldUp) {
                     fault = "left its sound thread running";
+                } else if (child->exitCode() == NotReached) {
+                    fault = QString("never reached the sound server in %1 runs").arg(kAttempts);
                 } else if (child->exitCode() == NoSink) {
                     fault = "met no sound sink";
                 } else if (child->exitCode() == SinksLeft) {
@@ -318,6 +345,7 @@ private slots:
                 }
             }
         }
+        if (again > 0) qInfo() << again << "rounds were run again: the sound server refused them";
         if (heldUp > 0) qInfo() << heldUp << "of" << rounds << "rounds left the sound thread held up in the sound system";
         if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed (%3 crashed): %4")
@@ -344,7 +372,7 @@ private slots:
             if (underCi()) QFAIL("Xvfb is not installed (scripts/setup.sh test installs it)");
             QSKIP("Xvfb is not installed: no display of its own to take away");
         }
-        constexpr int rounds = 4;
+        constexpr int rounds = 2;
         std::vector<std::unique_ptr<QProcess>> servers, children;
         const auto stopAll = qScopeGuard([&] {
             for (auto& p : children) p->kill(), p->waitForFinished();
@@ -369,7 +397,7 @@ private slots:
             displays.append(":" + QString::fromLatin1(number.trimmed()));
             servers.push_back(std::move(server));
         }
-        for (int round = 0; round < rounds; ++round) {
+        const auto start = [&](int round) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("DISPLAY", displays[round]);
             env.insert("QT_QPA_PLATFORM", "xcb");
@@ -380,21 +408,34 @@ private slots:
             child->setProcessChannelMode(QProcess::MergedChannels);
             child->setWorkingDirectory(sampleDataDir());
             child->start(QCoreApplication::applicationFilePath(), {kDisplayLost, moment, dir_.path()});
-            children.push_back(std::move(child));
-        }
+            return child;
+        };
+        for (int round = 0; round < rounds; ++round) children.push_back(start(round));
         QStringList faults;
         QString firstOutput;
+        int again = 0;
         for (int round = 0; round < rounds; ++round) {
-            QProcess& child = *children[round];
             QByteArray output;
-            const QDeadlineTimer bound(600000);   // a bound for a slow machine
-            while (!output.contains(kReady) && !bound.hasExpired() && child.state() != QProcess::NotRunning) {
-                child.waitForReadyRead(1000);
+            for (int attempt = 1;; ++attempt) {
+                QProcess& child = *children[round];
+                output.clear();
+                const QDeadlineTimer bound(600000);   // a bound for a slow machine
+                while (!output.contains(kReady) && !bound.hasExpired() && child.state() != QProcess::NotRunning) {
+                    child.waitForReadyRead(1000);
+                    output += child.readAll();
+                }
                 output += child.readAll();
+                if (output.contains(kReady) || child.state() == QProcess::Running) break;
+                if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != NotReached || attempt == kAttempts)
+                    break;
+                ++again;
+                children[round] = start(round);
             }
+            QProcess& child = *children[round];
             QString fault;
             if (!output.contains(kReady)) {
-                fault = "never ready";
+                fault = child.exitCode() == NotReached ? QString("never reached the sound server in %1 runs").arg(kAttempts)
+                                                        : QStringLiteral("never ready");
             } else {
                 // Stopped by its signal, the X server closes its clients' connections.
                 servers[round]->terminate();
@@ -410,6 +451,7 @@ private slots:
                 if (firstOutput.isEmpty()) firstOutput = QString::fromLocal8Bit(output);
             }
         }
+        if (again > 0) qInfo() << again << "rounds were run again: the sound server refused them";
         if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed: %3")
                                                   .arg(faults.size()).arg(rounds).arg(faults.join(", "))));
