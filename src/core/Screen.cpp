@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -405,13 +406,23 @@ Screen::Acting::~Acting() {
 }
 
 namespace {
-// A box the student types into.
+// A box the student types into, or answers in by choosing (a drop-down, a
+// tick box). A part that hands its focus on (the text field of a drop-down)
+// is not a box of its own.
 bool writingBox(const QWidget* w) {
-    if (!w || !w->isEnabled()) return false;
+    if (!w || !w->isEnabled() || w->focusProxy()) return false;
     if (auto* t = qobject_cast<const QLineEdit*>(w)) return !t->isReadOnly();
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return !t->isReadOnly();
     if (auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
-    return false;
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+// What the watch looks at: every kind of box, and the parts that hand their
+// focus on to one, whatever their state now (a box may open later).
+bool boxOrPart(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QCheckBox*>(w);
 }
 
 bool tabKey(const QEvent* e) {
@@ -420,8 +431,9 @@ bool tabKey(const QEvent* e) {
 }
 }   // namespace
 
-// Notes where the student writes: the box typed into, or the one the focus
-// was put in (a click); not one that Tab only passed on the way to a button.
+// Notes where the student writes: the box typed into or chosen from, or the
+// one the focus was put in (a click, the screen itself); not one that Tab
+// only passed on the way to a button.
 class Screen::WritingWatch : public QObject {
 public:
     using QObject::QObject;
@@ -429,13 +441,28 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        auto* box = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::FocusIn) {
+        // A part (the text field of a drop-down) stands for its box.
+        QWidget* box = static_cast<QWidget*>(watched);
+        for (int k = 0; k < 8 && box->focusProxy(); ++k) box = box->focusProxy();
+        bool acted = false;
+        switch (e->type()) {
+        case QEvent::FocusIn: {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason) at = box;
-        } else if ((e->type() == QEvent::KeyPress && !tabKey(e)) || e->type() == QEvent::InputMethod) {
-            at = box;
+            acted = r != Qt::TabFocusReason && r != Qt::BacktabFocusReason;
+            break;
         }
+        case QEvent::KeyPress:
+            acted = !tabKey(e);
+            break;
+        // A box the focus was in already, clicked (a tick, a drop-down opened).
+        case QEvent::MouseButtonPress:
+        case QEvent::InputMethod:
+            acted = true;
+            break;
+        default:
+            break;
+        }
+        if (acted && writingBox(box)) at = box;
         return false;
     }
 };
@@ -445,10 +472,14 @@ void Screen::setKeepsWritingPlace(bool keeps) {
     keepsWritingPlace_ = keeps;
 }
 
+void Screen::setStepsInPlace(QWidget* button) {
+    if (button && !stepping_.contains(button)) stepping_.append(button);
+}
+
 void Screen::watchWritingBoxes() {
     if (!keepsWritingPlace_ || !writingWatch_) return;
     for (QWidget* w : findChildren<QWidget*>())
-        if (w->window() == this && writingBox(w)) w->installEventFilter(writingWatch_);
+        if (w->window() == this && boxOrPart(w)) w->installEventFilter(writingWatch_);   // once, if shown again
 }
 
 QWidget* Screen::writingPlace() const {
@@ -466,7 +497,8 @@ void Screen::backToWriting() {
     // Only from a button: a box, or whatever else the button's work put the
     // focus on, keeps it. A window not active keeps it as the one it hands
     // the focus to when it is active again.
-    if (!qobject_cast<PictureButton*>(focusWidget())) return;
+    QWidget* f = focusWidget();
+    if (!qobject_cast<PictureButton*>(f) || stepping_.contains(f)) return;
     if (QWidget* box = writingPlace()) box->setFocus(Qt::OtherFocusReason);
 }
 

@@ -131,15 +131,22 @@ public:
         QPointer<Screen> screen_;
     };
 
-    // A screen the student writes in (an editor): once a button of it has
-    // done its work (a help or a message opened, a balloon shown, a print),
-    // the focus is back in the box where the student was writing, its caret
-    // where it was, so that typing goes on there, also once what the button
-    // opened is closed again. Without it a key typed next would land on the
-    // button the student reached with Tab (Space would fire it again).
+    // A screen the student writes or answers in (an editor, an exercise):
+    // once a button of it has done its work (a help or a message opened, a
+    // balloon shown, a print, a result dialog closed), the focus is back in
+    // the box where the student was writing, its caret where it was, so that
+    // typing goes on there, also once what the button opened is closed
+    // again. Without it a key typed next would land on the button the
+    // student reached with Tab (Space would fire it again). A box is a text
+    // box, a drop-down or a tick box: the place is the one last typed in,
+    // chosen from (by key or pointer) or clicked, not one that Tab only
+    // passed on the way to a button.
     void setKeepsWritingPlace(bool keeps);
     // The box where the student was writing last (the first one before any).
     QWidget* writingPlace() const;
+    // A button that steps through the items (a next-question arrow) keeps
+    // the focus: Space on it again steps on.
+    void setStepsInPlace(QWidget* button);
 
     void setVisible(bool visible) override;
     const std::vector<std::pair<QPointer<QWidget>, ControlPosition>>& positions() const { return Positions; }
@@ -203,6 +210,7 @@ private:
     bool openedByKnown_ = false;
     bool openedByLastAsker_ = false;
     bool keepsWritingPlace_ = false;
+    QList<QPointer<QWidget>> stepping_;
     class WritingWatch;
     WritingWatch* writingWatch_ = nullptr;
     void watchWritingBoxes();

@@ -53,6 +53,8 @@ ExerciseScreen::ExerciseScreen(const QString& code, int extype, const SectionSto
 
 void ExerciseScreen::build() {
     setWindowTitle(QStringLiteral("Exam Trainer"));
+    // After a help, a message, the time or a result the student types on in the answer last worked on.
+    setKeepsWritingPlace(true);
     setBackgroundPicture(QStringLiteral("Introback"), QStringLiteral("imgLightback"));
     // The pictures of the heading and the buttons decode while the controls are made.
     prefetchPictures(QStringLiteral("Introback"), {QStringLiteral("imgBlue1"), QStringLiteral("imgBlue2"),
@@ -553,6 +555,12 @@ void ExerciseScreen::placeFirstFocus() {
         }
     }
     if (QWidget* w = focusWithoutAnswers()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseScreen::backToAnswers() {
+    QWidget* place = loadFailed_ ? nullptr : writingPlace();
+    if (place) place->setFocus(Qt::OtherFocusReason);
+    else placeFirstFocus();
 }
 
 void ExerciseScreen::showEvent(QShowEvent* e) {

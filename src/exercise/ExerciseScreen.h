@@ -41,6 +41,11 @@
 // Enter belongs to there, or on the text, where Enter does nothing: Enter
 // never leaves a section the student did not choose to leave.
 //
+// Typing goes on where it was: after a help, a message, the time balloon or
+// a result dialog (its "Try again" too) the focus is back in the answer
+// control the student last typed in or chose from, its caret in place (see
+// Screen::setKeepsWritingPlace).
+//
 // The screen belongs to one exercise type (the type table gives its paper,
 // data file, help page and test section store). The type menu stays usable
 // under it and may name another type, so the screen sets its own type, paper,
@@ -85,9 +90,11 @@ public:
     virtual void Disabletextboxes();
     void Buttonsoff() override;
     void hideCheck();                 // Check and its caption gone
-    // The first focus as described at the top; also where "Try again" on a
-    // result dialog sends the student back to.
+    // The first focus as described at the top.
     void placeFirstFocus();
+    // Where "Try again" on a result dialog sends the student back to: the
+    // answer control last typed in or chosen from (the first before any).
+    void backToAnswers();
 
     // The buttons' actions.
     virtual void Docheck();

@@ -34,7 +34,7 @@ ReadingScoreDialog::ReadingScoreDialog() : ResultDialog(QSize(400, 300)) {
                                QStringLiteral("Try again"), QRect(268, 214, 100, 44), 9.75, captionColor, [this] {
                                    if (ExerciseScreen* s = exerciseScreen()) {
                                        s->Buttonsoff();
-                                       s->placeFirstFocus();   // the student starts over at the first answer
+                                       s->backToAnswers();   // the student goes on at the answer last worked on
                                    }
                                    closeDialog();
                                });

@@ -45,6 +45,8 @@ void SentenceScreen::open(int extype) { openAfresh(screenName(extype)); }
 
 SentenceScreen::SentenceScreen(int extype) : SentenceFrame(extype) {
     const bool conversion = extype_ == 8;
+    // After Help or the verdict the student types on in the answer.
+    setKeepsWritingPlace(true);
 
     lblInstruction = addLabel(QStringLiteral("lblInstruction"), QString(), QRect(8, 64, 624, 40), 9.75, false, white,
                               Qt::AlignLeft | Qt::AlignTop);

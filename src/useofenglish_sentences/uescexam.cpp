@@ -84,6 +84,10 @@ uescexam::uescexam()
     // press of a double-click would move on a second question.
     Previousq->setOneClickPerDoubleClick(true);
     Image2->setOneClickPerDoubleClick(true);
+    // An arrow reached with Tab keeps the focus, so that Space steps on;
+    // Enter in the box moves on too, and keeps the focus there.
+    setStepsInPlace(Previousq);
+    setStepsInPlace(Image2);
     connect(Previousq, &PictureButton::mouseUp, this, &uescexam::Previousquestion);
     connect(Image2, &PictureButton::mouseUp, this, &uescexam::Nextquestion);
     connect(Text1, &QLineEdit::returnPressed, Command1, &QPushButton::click);

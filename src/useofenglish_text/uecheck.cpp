@@ -52,8 +52,8 @@ uecheck::uecheck() : ResultDialog(QSize(382, 347)) {
                                QStringLiteral("Try again"), QRect(288, 312, 89, 33), 8.25, S.Color6,
                                [this] {
                                    Uebuttonsoff();
-                                   // The student starts over at the first answer.
-                                   if (UeTextScreen* s = screen()) s->placeFirstFocus();
+                                   // The student goes on at the answer last worked on.
+                                   if (UeTextScreen* s = screen()) s->backToAnswers();
                                    closeDialog();
                                },
                                centred);
