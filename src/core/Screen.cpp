@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 #include <QTextEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QThreadPool>
 #include <QWindow>
 #include <utility>
 
@@ -627,10 +625,6 @@ QFont screenFont(double pointSize, bool bold) {
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
-}
-
-void readFontsAhead() {
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
 }
 
 BusyPointer::BusyPointer(QWidget* screen) : w_(screen) {

@@ -219,9 +219,6 @@ private:
 
 // Text font of the screens (Verdana where installed, a wide sans otherwise).
 QFont screenFont(double pointSize, bool bold = false);
-// Starts reading the installed fonts on a worker thread, so that the first
-// screen is built meanwhile and the first text waits for less.
-void readFontsAhead();
 
 // Busy pointer on one screen, restored when the guard leaves scope.
 class BusyPointer {
