@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 std::function<void()>& quitHandler() {
@@ -77,6 +78,27 @@ void endNow() {
     quitHandler()();
 }
 
+// What is to stand in front once the main menu is back behind the work: a
+// question or message shown last, which waits on the screen it belongs to
+// (the work's own question asked again, or another editor's asked in the
+// meantime); else the last shown of the windows that belong to `work`,
+// else the work itself.
+Screen* frontFor(Screen* work, const Screen* menu) {
+    const QList<Screen*> shown = Screen::frontOrder();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (*it == menu) continue;
+        if ((*it)->belongsToOpener() && !(*it)->isMinimized()) return *it;
+        break;
+    }
+    const QWindow* own = work->windowHandle();
+    for (auto it = shown.rbegin(); it != shown.rend() && *it != work; ++it) {
+        const QWindow* w = (*it)->windowHandle();
+        for (const QWindow* o = w ? w->transientParent() : nullptr; own && o; o = o->transientParent())
+            if (o == own) return *it;
+    }
+    return work;
+}
+
 // The student keeps the work: the main menu is back as it was, behind it.
 void keepProgram(int round, const QPointer<Screen>& work) {
     if (round != exitRound) return;
@@ -85,9 +107,11 @@ void keepProgram(int round, const QPointer<Screen>& work) {
     if (!menu) return;
     menu->showModeless();
     if (work && Screens::find(work->objectName()) == work && work->isVisible()) {
-        // Over the menu once the window manager has put both on the desktop.
-        WindowHandling::bringForward(work, menu);
-        Screen::noteInFront(work);
+        // Over the menu once the window manager has put both on the desktop,
+        // and a question that still waits over them both.
+        Screen* front = frontFor(work, menu);
+        WindowHandling::bringForward(front, menu);
+        Screen::noteInFront(front);
     }
 }
 

@@ -41,9 +41,10 @@ struct Road {
 class RoadKeeper {
 public:
     // Menus and choosers give way to another exercise type; exercise screens
-    // and editors (and their questions) only to the other mode: the student
-    // works on them, so they outlast the menus that led to them. A task
-    // screen closes with the menu it came from, and with the other mode.
+    // only to the other mode: the student works on them, so they outlast the
+    // menus that led to them. A task screen closes with the menu it came
+    // from, and with the other mode; so does an editor, whose work is its
+    // text: while that holds words never saved it stays (holdsUnsavedWork).
     enum class Kind { Menu, Task, Exercise };
 
     RoadKeeper(const RoadKeeper&) = delete;
@@ -99,8 +100,8 @@ void refuse(Screen* work);
 // `extype`, with what they opened; `except` (the type menu itself) stays.
 void leaveOtherTypes(int extype, const RoadKeeper* except);
 // The student leaves the road of `s`: it is destroyed, and with it whatever
-// it opened, all the way down, but for the screens the student works on (an
-// exercise, an editor) and any that holds unsaved work: those stay, with
-// what they opened.
+// it opened, all the way down, but for the exercises the student works on
+// and any screen that holds unsaved work (an editor's text): those stay,
+// with what they opened.
 void leave(Screen* s);
 }   // namespace Roads

@@ -18,8 +18,10 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
-WritingEditor::WritingEditor() : RoadKeeper(Kind::Exercise) {
-    keepRoad();   // a practice editor closes when test papers start
+WritingEditor::WritingEditor() : RoadKeeper(Kind::Task) {
+    // A practice editor closes when test papers start, and with the menu it
+    // came from once nothing in it is left unsaved.
+    keepRoad();
     // After Help, a count, a print or a message the student types on in the text.
     setKeepsWritingPlace(true);
     addHeadings();
@@ -242,15 +244,21 @@ void WritingEditor::askToSave(std::function<void()> settled, std::function<void(
     // too): it closes with the editor, and with nothing else.
     const Acting acting(this);
     // One question at a time: a question still up for the other editor gives way.
+    std::function<void()> gaveWay;
     if (savethecomp* old = Screens::existing<savethecomp>(); old && old->editor() != this) {
-        old->giveUp();
+        gaveWay = old->giveUp();
         Screens::destroy(old);
     }
     savethecomp* q = Screens::get<savethecomp>();
-    q->bindTo(this, std::move(settled), std::move(kept));
+    std::function<void()> before = q->bindTo(this, std::move(settled), std::move(kept));
     question_ = q;
     q->move(geometry().center() - q->rect().center());
     q->showModeless();
+    // Whoever waited on the question asked before ("Exit program", which
+    // then brings the main menu back behind the work) hears only now, with
+    // this question shown: what it brings forward stands beneath it.
+    if (gaveWay) gaveWay();
+    if (before) before();
 }
 
 void WritingEditor::Examquit() {
@@ -295,7 +303,12 @@ bool WritingEditor::openOnTask(const QString& name, const std::function<void()>&
             std::function<void()> settled;
             if (opener && again) {
                 settled = [by = QPointer<Screen>(opener), again = std::move(again)] {
-                    if (by && Screens::find(by->objectName()) == by && !by->isHidden()) again();
+                    if (!by || Screens::find(by->objectName()) != by || by->isHidden()) return;
+                    // The editor it opens then is the opener's, as if opened
+                    // directly, not the question's: it closes with the
+                    // opener's road.
+                    const Acting acting(by);
+                    again();
                 };
             }
             // Forward, restored if minimised, with its question: the editor's

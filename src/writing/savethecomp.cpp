@@ -52,17 +52,17 @@ void savethecomp::Buttonsoff() {
     if (Quit) Quit->reset();
 }
 
-void savethecomp::bindTo(WritingEditor* editor, std::function<void()> settled, std::function<void()> kept) {
-    std::function<void()> before = std::exchange(kept_, std::move(kept));
+std::function<void()> savethecomp::bindTo(WritingEditor* editor, std::function<void()> settled,
+                                          std::function<void()> kept) {
     editor_ = editor;
     settled_ = std::move(settled);
     // Whoever waited on this question before gets no answer from it now.
-    if (before) before();
+    return std::exchange(kept_, std::move(kept));
 }
 
-void savethecomp::giveUp() {
+std::function<void()> savethecomp::giveUp() {
     settled_ = {};
-    if (std::function<void()> kept = std::exchange(kept_, {})) kept();
+    return std::exchange(kept_, {});
 }
 
 void savethecomp::Yes() {

@@ -24,11 +24,14 @@ public:
     // `settled` runs once the answer is saved or let go by this question's
     // buttons; `kept` runs instead when the text stays unsaved: a cancelled
     // or failed save, the question closed, or asked again for another
-    // reason (bound anew, or given way to another editor's question).
-    void bindTo(WritingEditor* editor, std::function<void()> settled = {}, std::function<void()> kept = {});
+    // reason (bound anew, or given way to another editor's question). For
+    // those two the caller gets the `kept` of whoever waited before, to run
+    // once the question asked now is shown.
+    [[nodiscard]] std::function<void()> bindTo(WritingEditor* editor, std::function<void()> settled = {},
+                                               std::function<void()> kept = {});
     WritingEditor* editor() const { return editor_; }
     // The question gives way before it is destroyed unanswered.
-    void giveUp();
+    [[nodiscard]] std::function<void()> giveUp();
 
     void Yes();
     void No();

@@ -582,6 +582,69 @@ private slots:
         }
     }
 
+    // "Exit program" asks about a practice editor's text, and the student
+    // leaves that editor by its Exit or its title-bar close while the
+    // question stands: the question is the editor's own again, still up,
+    // in front and active over the editor, with the main menu back behind
+    // them (the way out is given up; which window the window manager makes
+    // active is the desktop test's). Its answer closes the editor only; the
+    // next "Exit program" asks about what is left.
+    void editorLeftWhileTheWayOutAsks_data() {
+        QTest::addColumn<QString>("editor");   // the one left while asked about
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("composition, its Exit") << "writethecomp" << false;
+        QTest::newRow("composition, title-bar close") << "writethecomp" << true;
+        QTest::newRow("letter, title-bar close") << "writetheleta" << true;
+    }
+    void editorLeftWhileTheWayOutAsks() {
+        QFETCH(QString, editor);
+        QFETCH(bool, titleBar);
+        quits_ = 0;
+        Intro::setQuitHandler([this] { ++quits_; });
+        FixtureDir files;
+        clickAll({{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}, {"letatitles", "Label1"},
+                  {"showleta", "imgWritenow"}, {"compoption", "lblart"}, {"seecomptitle", "Writenow"}});
+        for (const char* name : {"writetheleta", "writethecomp"}) {
+            QWidget* box = child(name, "Text2");
+            QVERIFY(box);
+            box->setFocus();
+            QTest::keyClicks(box, "Words");
+        }
+        clickAll({{"Introback", "Label3"}, {"Intro", "Image6"}});
+        if (editor == "writethecomp") {
+            // The letter's question first, saved.
+            session_fakes->savePrompt->answer = files.path() + "letter.txt";
+            clickAll({{"savethecomp", "Save"}});
+        }
+        QPointer<Screen> left = Screens::find(editor);
+        QPointer<Screen> question = Screens::find("savethecomp");
+        QVERIFY(left && question && question->isVisible());
+        QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), left.data());
+
+        if (titleBar) left->close();
+        else clickAll({{editor, "Quit"}});
+        QCOMPARE(quits_, 0);
+        QVERIFY(question && question->isVisible() && left && left->isVisible());
+        const QList<Screen*> order = Screen::frontOrder();
+        QCOMPARE(order.constLast(), question.data());
+        QCOMPARE(order.at(order.size() - 2), left.data());
+        QVERIFY(screenVisible("Intro"));
+        QVERIFY(order.indexOf(Screens::find("Intro")) < order.indexOf(left));
+
+        clickAll({{"savethecomp", "Quit"}});
+        QVERIFY(!Screens::find(editor));
+        QCOMPARE(quits_, 0);
+        QVERIFY(screenVisible("Intro"));
+        clickAll({{"Intro", "Image6"}});
+        if (editor == "writethecomp") {
+            QCOMPARE(quits_, 1);
+        } else {
+            QCOMPARE(quits_, 0);
+            QVERIFY(screenVisible("savethecomp"));
+            QCOMPARE(Screen::frontOrder().at(Screen::frontOrder().size() - 2), Screens::find("writethecomp"));
+        }
+    }
+
     // With an editor minimised, the menus below it choose another task and
     // "write now": while the editor holds unsaved text it comes forward,
     // restored, with its save question above (the new task's screen stays
@@ -723,6 +786,33 @@ private slots:
         const Clicks againAndBack = {{"Introback", "Label3"}, {"Intro", "lblPrac"}, {"Practype", "Quit"}};
         const QStringList menu = {"Intro"};
 
+        // An editor with nothing left unsaved closes with the road it was
+        // opened on, also one that opened once another topic's question
+        // was answered: it is the road of the task it was asked for.
+        QTest::newRow("editor with nothing typed, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}} + backToMenu) << menu;
+        QTest::newRow("editor saved, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"", "save as"},
+                                {"writetheleta", "Savetext"}}
+                + backToMenu)
+            << menu;
+        QTest::newRow("editor opened once the question is answered, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"writetheleta", "Quit"},
+                                {"letatitles", "Label3"}, {"showleta", "imgWritenow"}, {"savethecomp", "Quit"}}
+                + backToMenu)
+            << menu;
+        QTest::newRow("editor opened once the question is answered, topics opened anew, Back")
+            << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}} + backToMenu
+                + Clicks{{"Intro", "lblPrac"}, {"Practype", "lblComp"}, {"compoption", "lblleta"}, {"letatitles", "Label3"},
+                         {"showleta", "imgWritenow"}, {"savethecomp", "Quit"}}
+                + backToMenu)
+            << menu;
+        QTest::newRow("composition opened once the question is answered, writing menu opened anew, Back")
+            << (article + Clicks{{"seecomptitle", "Writenow"}, {"writethecomp", "Text2=My town"}, {"compoption", "Quit"},
+                                 {"Practype", "Quit"}, {"Intro", "lblPrac"}, {"Practype", "lblComp"},
+                                 {"compoption", "lblrep"}, {"seecomptitle", "Writenow"}, {"savethecomp", "Quit"},
+                                 {"compoption", "Quit"}, {"Practype", "Quit"}})
+            << menu;
         QTest::newRow("refused topic, editor left unsaved, Back")
             << (letter + Clicks{{"showleta", "imgWritenow"}, {"writetheleta", "Text2=Dear Sir"}, {"letatitles", "Label2"},
                                 {"showleta", "imgWritenow"}, {"writetheleta", "Quit"}, {"savethecomp", "Quit"}}
@@ -794,6 +884,10 @@ private slots:
         for (const auto& [screen, control] : steps) {
             if (control == "print fails") {
                 session_fakes->printer->failing = true;
+                continue;
+            }
+            if (control == "save as") {
+                session_fakes->savePrompt->answer = tmp_.filePath("saved.txt");
                 continue;
             }
             const int eq = control.indexOf('=');

@@ -6,8 +6,10 @@
 #include "TestSupport.h"
 #include "core/Intro.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Desktop;
@@ -232,6 +234,88 @@ private slots:
         } else {
             QVERIFY2(waitUntil([&] { return quits == 1; }), "closing the main menu did not end the program");
         }
+    }
+
+    // "Exit program" over two unsaved practice editors: the letter's
+    // question, saved; then the composition's question, and the composition
+    // editor left by its Exit or its title-bar close while that question
+    // stands. Or, while the letter's question stands, the student turns to
+    // the composition editor and presses its Exit. Either way the way out
+    // is given up and a save question waits: it stays in front and active,
+    // over its editor, with the main menu back behind them, and not only
+    // until the window manager has put the menu on the desktop.
+    void editorLeftWhileTheWayOutAsks_data() {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("the editor's Exit") << "exit";
+        QTest::newRow("the editor's title-bar close") << "title bar";
+        QTest::newRow("the other editor's Exit") << "other";
+    }
+    void editorLeftWhileTheWayOutAsks() {
+        QFETCH(QString, act);
+        QTemporaryDir files;
+        QVERIFY(follow(practiceLetter));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writetheleta"); }));
+        type(QStringLiteral("Dear Sir"));
+        QVERIFY(waitUntil([] { return boxText("writetheleta", "Text2") == QLatin1String("Dear Sir"); }));
+        minimise(screenWindow("writetheleta"));
+        QVERIFY(waitUntil([] { return hiddenByWm(screenWindow("writetheleta")); }));
+        // The student turns to the writing menu beneath the topic list.
+        activateByWm(screenWindow("compoption"));
+        QVERIFY(waitUntil([] { return mappedOnTop(screenWindow("compoption")); }));
+        QVERIFY(follow({{"compoption", "lblart"}, {"seecomptitle", "Writenow"}}));
+        QVERIFY(waitUntil([] { return screenOnDesktop("writethecomp"); }));
+        type(QStringLiteral("My town"));
+        QVERIFY(waitUntil([] { return boxText("writethecomp", "Text2") == QLatin1String("My town"); }));
+        const WId composition = screenWindow("writethecomp");
+        for (WId w : stacking())
+            if (w != screenWindow("Introback") && mappedNormal(w)) minimise(w);
+        QVERIFY(waitUntil([&] { return hiddenByWm(composition); }));
+        QVERIFY(clickControl("Introback", "Label3"));
+        QVERIFY(clickControl("Intro", "Image6"));
+
+        // The letter's question first.
+        QVERIFY(waitUntil([] {
+            return screenOnDesktop("savethecomp") && mappedOnTop(screenWindow("savethecomp")) &&
+                   transientFor(screenWindow("savethecomp")) == screenWindow("writetheleta");
+        }));
+        if (act == "other") {
+            activateByWm(composition);
+            QVERIFY(waitUntil([&] { return mappedOnTop(composition); }));
+            QVERIFY(clickControl("writethecomp", "Quit"));
+        } else {
+            fakes->savePrompt->answer = files.filePath("letter.txt");
+            QVERIFY(clickControl("savethecomp", "Save"));
+            QVERIFY(waitUntil([&] {
+                return screenOnDesktop("savethecomp") && transientFor(screenWindow("savethecomp")) == composition &&
+                       mappedOnTop(screenWindow("savethecomp"));
+            }));
+            QVERIFY(QFile::exists(files.filePath("letter.txt")));
+            // The composition editor left while its question stands.
+            if (act == "title bar") closeByWm(composition);
+            else QVERIFY(clickControl("writethecomp", "Quit"));
+        }
+        const auto questionInFront = [&] {
+            const WId question = screenWindow("savethecomp"), menu = screenWindow("Intro");
+            return question && menu && screenOnDesktop("Intro") && transientFor(question) == composition &&
+                   mappedOnTop(question) && mappedNormal(composition) && above(question, composition) &&
+                   above(composition, menu) && activeWindow() == question;
+        };
+        QVERIFY2(waitUntil(questionInFront),
+                 qPrintable(QStringLiteral("the question is not in front: %1").arg(describeStacking())));
+        // Fixed: what is checked is that it stays so, with the window
+        // manager's turn before and after.
+        QVERIFY(settle());
+        QTest::qWait(300);
+        QVERIFY(settle());
+        QVERIFY2(questionInFront(), qPrintable(QStringLiteral("a while after: %1").arg(describeStacking())));
+        QCOMPARE(quits, 0);
+        QCOMPARE(boxText("writethecomp", "Text2"), QStringLiteral("My town"));
+        shoot("editors-way-out-" + QString(act).replace(' ', '-'));
+        // The keys go to the question: Escape closes it, the editor stays.
+        key(QStringLiteral("Escape"));
+        QVERIFY(waitUntil([] { return !Screens::find("savethecomp"); }));
+        QVERIFY(screenOnDesktop("writethecomp"));
+        QCOMPARE(quits, 0);
     }
 
     // The letter editor minimised by the window manager, and another topic
