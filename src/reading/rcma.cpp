@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 constexpr std::uint32_t white = 0xFFFFFF;
@@ -13,9 +14,14 @@ constexpr std::uint32_t paleBlue = 0xDEBFA9;
 constexpr std::uint32_t missed = 0x153DF9;
 // Row tops of statements 1 to 12 at the design size.
 constexpr int kRowTop[13] = {0, 88, 115, 142, 169, 195, 222, 249, 276, 303, 330, 357, 384};
-// Left edges by box (a, b, c) of the boxes and of the right letters.
+// Left edges by box (a, b, c) of the boxes and of the right letters (as
+// built; Showboxes puts the letters of each statement before its boxes).
 constexpr int kBoxLeft[3] = {376, 352, 328};
 constexpr int kLetterLeft[3] = {286, 300, 314};
+constexpr int kLetterWidth = 14;
+// Between a statement's last right letter and its first box, the same on
+// every row whatever the number of boxes.
+constexpr int kLetterGap = 4;
 const char kBoxName[3] = {'a', 'b', 'c'};
 
 std::size_t boxSlot(int i, int which) { return std::size_t(3 * (i - 1) + which + 1); }   // Ansboxrcma index
@@ -40,7 +46,7 @@ rcma::rcma() : ExerciseScreen(4) {
         const int top = kRowTop[i];
         for (int w = 0; w < 3; ++w) {
             QLabel* letter = addLabel(QStringLiteral("lbl%1%2").arg(i).arg(QLatin1Char(kBoxName[w])), QString(),
-                                      QRect(kLetterLeft[w], top + 4, 14, 17), 8.25, true, paleBlue,
+                                      QRect(kLetterLeft[w], top + 4, kLetterWidth, 17), 8.25, true, paleBlue,
                                       Qt::AlignCenter);
             letter->hide();
             letters_[std::size_t(i)][std::size_t(w)] = letter;
@@ -158,6 +164,25 @@ void rcma::Showboxes(const QString& boxes, const QString& key) {
         S.Correctanswer[std::size_t(i)] = deal.right[std::size_t(i)];
         if (shown > 1) boxes_[std::size_t(i)][1]->show();
         if (shown > 2) boxes_[std::size_t(i)][2]->show();
+        if (shown > 0) placeRightLetters(i, std::clamp(int(deal.right[std::size_t(i)].size()), 1, 3), shown);
+    }
+}
+
+void rcma::placeRightLetters(int i, int letters, int shownBoxes) {
+    // The letters close up to the statement's first box: the row reads as
+    // its key, then the student's letters, with one gap between them.
+    const int right = kBoxLeft[std::clamp(shownBoxes, 1, 3) - 1] - kLetterGap;
+    const double W = designSize().width(), H = designSize().height();
+    for (int w = 0; w < 3; ++w) {
+        QLabel* l = letters_[std::size_t(i)][std::size_t(w)];
+        const QRect design(right - (letters - w) * kLetterWidth, kRowTop[i] + 4, kLetterWidth, 17);
+        ControlPosition p{float(design.width() / W), float(design.height() / H), float(design.y() / H),
+                          float(design.x() / W)};
+        // Kept as every control's proportions are, so that a resize keeps it there.
+        for (auto& [widget, kept] : Positions)
+            if (widget == l) kept = p;
+        l->setGeometry(qRound(width() * p.LeftRatio), qRound(height() * p.TopRatio), qRound(width() * p.WidthRatio),
+                       qRound(height() * p.HeightRatio));
     }
 }
 

@@ -43,6 +43,10 @@ protected:
     void collectAnswers() override;
 
 private:
+    // The right letters of statement i, `letters` of them, placed before
+    // the first of its `shownBoxes` boxes.
+    void placeRightLetters(int i, int letters, int shownBoxes);
+
     std::array<QPointer<QLabel>, rows + 1> statements_{};
     std::array<std::array<QPointer<QLineEdit>, 3>, rows + 1> boxes_{};
     std::array<std::array<QPointer<QLabel>, 3>, rows + 1> letters_{};

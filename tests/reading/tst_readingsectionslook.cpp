@@ -8,9 +8,13 @@
 #include "SectionsFixture.h"
 #include "exercise/ExerciseScreen.h"
 #include "platform/PageView.h"
+#include "reading/rcma.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 using namespace sectionsfixture;
 
@@ -63,6 +67,8 @@ private slots:
     void sampleExercises();
     void headingsDialog_data();
     void headingsDialog();
+    void matchingKeyKeepsItsGap_data();
+    void matchingKeyKeepsItsGap();
 };
 
 void ReadingSectionsLookTest::sampleExercises_data() {
@@ -120,6 +126,78 @@ void ReadingSectionsLookTest::headingsDialog() {
     showScaled(c, scale);
     checkLayout(c, "rchecheck");
     shoot(c, QStringLiteral("rchecheck-%1-%2").arg(c->width()).arg(score));
+}
+
+void ReadingSectionsLookTest::matchingKeyKeepsItsGap_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<double>("scale");
+    // Test 1 has a statement with three key letters ("A C E", statement 8),
+    // two with two and the rest with one; 302 has a three as well.
+    QTest::newRow("test 1 review 640x480") << "x01" << 1.0;
+    QTest::newRow("test 1 review 1280x960") << "x01" << 2.0;
+    QTest::newRow("practice 302 answers shown 640x480") << "302" << 1.0;
+}
+
+// The key letters shown beside a statement stand apart from its first
+// letter box by the same gap on every row, however many letters it has:
+// measured from the ink of the last letter to the box.
+void ReadingSectionsLookTest::matchingKeyKeepsItsGap() {
+    QFETCH(QString, id);
+    QFETCH(double, scale);
+    if (!QFile::exists(sampleDataDir() + ExerciseTypes::dataFile(4, true, false))) QSKIP("no packed sample content");
+    const int n = int(sampleIds(4).indexOf(id)) + 1;
+    QVERIFY(n > 0);
+    const bool review = id.startsWith('x');
+    if (review) {
+        // A scored test whose Matching section was opened and answered.
+        S.Testscored = true;
+        S.Sectiondone[4] = true;
+        for (int j = 1; j <= 36; ++j) S.Ansboxrcma[std::size_t(j)] = j % 4 ? QStringLiteral("A") : QString();
+        for (int i = 1; i <= 12; ++i) S.Ansrcma[std::size_t(i)] = QStringLiteral("AC");
+    }
+    auto* s = qobject_cast<rcma*>(openSample(4, n, id, scale));
+    QVERIFY(s && !s->loadFailed());
+    if (!review) fillAndShowAnswers(s);
+    QVERIFY(s->rightLetter(1, 0)->isVisible());
+
+    QMap<int, int> gaps;   // statement -> pixels between the ink of its last letter and its first box
+    int threeLetters = 0;
+    for (int i = 1; i <= rcma::rows; ++i) {
+        if (!s->statement(i)->isVisible()) continue;
+        QLabel* last = nullptr;
+        int letters = 0;
+        for (int w = 0; w < 3; ++w)
+            if (QLabel* l = s->rightLetter(i, w); l->isVisible()) {
+                ++letters;
+                if (!last || l->x() > last->x()) last = l;
+            }
+        QLineEdit* first = nullptr;
+        for (int w = 0; w < 3; ++w)
+            if (QLineEdit* b = s->box(i, w); b->isVisible() && (!first || b->x() < first->x())) first = b;
+        QVERIFY2(last && first, qPrintable(QStringLiteral("statement %1").arg(i)));
+        if (letters == 3) ++threeLetters;
+        // The letter's own picture: the rightmost column that is not its background.
+        const QImage ink = last->grab().toImage();
+        const QRgb background = ink.pixel(0, 0);
+        int right = -1;
+        for (int x = ink.width() - 1; x >= 0 && right < 0; --x)
+            for (int y = 0; y < ink.height(); ++y)
+                if (ink.pixel(x, y) != background) {
+                    right = x;
+                    break;
+                }
+        QVERIFY2(right >= 0, qPrintable(QStringLiteral("statement %1 shows no letter").arg(i)));
+        gaps[i] = first->x() - (last->x() + right + 1);
+    }
+    QVERIFY(threeLetters > 0);
+    QString seen;
+    for (auto it = gaps.cbegin(); it != gaps.cend(); ++it) seen += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
+    const auto [least, most] = std::minmax_element(gaps.cbegin(), gaps.cend());
+    // Letters differ in width by a pixel or two; the gaps of the rows differ
+    // by far more where the letters stand in fixed columns, and one letter
+    // drawn against its box leaves four or fewer.
+    QVERIFY2(*least >= 5 && *most - *least <= 3, qPrintable("gaps by statement:" + seen));
+    shoot(s, QStringLiteral("rcma-%1-%2-key").arg(id).arg(s->width()));
 }
 
 QTEST_MAIN(ReadingSectionsLookTest)
