@@ -1,7 +1,6 @@
 #include "Introback.h"
 #include "Holders.h"
 #include "Intro.h"
-#include "PressOrigin.h"
 #include "ScreenRegistry.h"
 #include "WindowHandling.h"
 
@@ -39,8 +38,7 @@ void Introback::Form_Click() {
 void Introback::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    PressOrigin::note(this, e);
-    strayRelease_ = false;
+    secondRelease_ = false;
 }
 
 // A click on "Menu" or on "Loading, please wait ..." reaches here too: the
@@ -48,23 +46,19 @@ void Introback::mousePressEvent(QMouseEvent* e) {
 void Introback::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    const bool stray = std::exchange(strayRelease_, false);
-    if (!stray) Form_Click();
+    const bool second = std::exchange(secondRelease_, false);
+    if (!second) Form_Click();
 }
 
 void Introback::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
     // The second press of a double-click whose first chose something on a
-    // screen that has gone since (an exercise on its menu) is no click on
-    // the backdrop: the main menu must not come over what was just opened.
-    if (!PressOrigin::continuesOn(this, e)) {
-        strayRelease_ = true;
-        return;
-    }
-    PressOrigin::note(this, e);
+    // screen that has gone since (an exercise on its menu) never gets here:
+    // it is left over (PressOrigin), and the main menu does not come over
+    // what was just opened. One begun on the backdrop calls the menu up.
     Form_Click();
-    strayRelease_ = true;   // its release is no second click
+    secondRelease_ = true;   // its release is no second click
 }
 
 namespace {

@@ -29,6 +29,6 @@ protected:
 
 private:
     void Form_Click();
-    bool strayRelease_ = false;   // the release of a second press that began elsewhere
+    bool secondRelease_ = false;  // the release of a double-click's second press
     int keyDown_ = 0;             // Enter or Space pressed on the backdrop, not yet released
 };

@@ -1,7 +1,6 @@
 #include "MenuLabel.h"
 #include "Screen.h"
 #include "Colors.h"
-#include "PressOrigin.h"
 #include "SharedState.h"
 #include "platform/Services.h"
 #include <QKeyEvent>
@@ -147,30 +146,11 @@ void MenuLabel::mouseMoveEvent(QMouseEvent* e) {
     restore_ = true;
 }
 
-void MenuLabel::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) {
-        PressOrigin::note(this, e);
-        strayRelease_ = false;
-    }
-    QLabel::mousePressEvent(e);
-}
-
-void MenuLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    // A second press counts only where the first one was.
-    if (e->button() == Qt::LeftButton && !PressOrigin::continuesOn(this, e)) {
-        e->accept();
-        strayRelease_ = true;
-        return;
-    }
-    mousePressEvent(e);
-}
-
+// The presses left over from a double or triple click reach no item, nor do
+// their releases (PressOrigin, WindowHandling).
 void MenuLabel::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton) return;
-    const bool stray = strayRelease_;
-    strayRelease_ = false;
-    if (stray || !rect().contains(e->position().toPoint())) return;
+    if (e->button() != Qt::LeftButton || !rect().contains(e->position().toPoint())) return;
     choose(false);
 }
 

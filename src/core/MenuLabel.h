@@ -61,9 +61,7 @@ protected:
     bool event(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -92,7 +90,6 @@ private:
     Choosing choosing_ = NotChoosing;
     bool showsSetting_ = false;
     bool keyboardFocus_ = false;
-    bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
     bool restore_ = false;        // the look before lighting is kept in before_
     Look before_, lit_;
 };

@@ -3,7 +3,6 @@
 #include "Colors.h"
 #include "Holders.h"
 #include "MenuLabel.h"
-#include "PressOrigin.h"
 #include "platform/Services.h"
 
 #include <QApplication>
@@ -83,19 +82,18 @@ void PictureButton::click() {
 void PictureButton::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    PressOrigin::note(this, e);
-    strayRelease_ = false;
+    secondRelease_ = false;
     showLook(Down);
     try { emit mouseDown(); } catch (...) { beep(); }
 }
 
+// A second press that began elsewhere (this button was put under the pointer
+// by the click before) never gets here: it is left over (PressOrigin).
 void PictureButton::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
-    // The first press of the pair went elsewhere: the click that put this
-    // button here was not meant for it. On a stepping button the pair is
-    // one click, already made.
-    if (oneClick_ || !PressOrigin::continuesOn(this, e)) {
-        strayRelease_ = true;
+    // On a stepping button the pair is one click, already made.
+    if (oneClick_) {
+        secondRelease_ = e->button() == Qt::LeftButton;
         return;
     }
     mousePressEvent(e);
@@ -115,9 +113,9 @@ void PictureButton::mouseMoveEvent(QMouseEvent* e) {
 void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton) return;
-    const bool stray = strayRelease_;
-    strayRelease_ = false;
-    if (stray || !rect().contains(e->position().toPoint())) return;
+    const bool second = secondRelease_;
+    secondRelease_ = false;
+    if (second || !rect().contains(e->position().toPoint())) return;
     click();
 }
 

@@ -86,6 +86,6 @@ private:
     std::uint32_t captionColor_ = 0xDEBFA9;
     Look look_ = Normal;
     bool keyboard_ = false;   // the focus was moved here by the keyboard
-    bool strayRelease_ = false;   // the coming release ends a double-click begun elsewhere
+    bool secondRelease_ = false;  // the coming release ends a double-click that counts as one click
     bool oneClick_ = false;       // the second press of a double-click is no click
 };

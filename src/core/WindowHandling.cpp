@@ -1,11 +1,11 @@
 #include "WindowHandling.h"
-#include "MenuLabel.h"
-#include "PictureButton.h"
+#include "PressOrigin.h"
 #include "Screen.h"
 #include "ScreenPlacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -28,8 +28,6 @@ WindowHandling*& theOne() {
 // is still the window manager's own doing: it comes in the same breath,
 // long before a student could turn to another window.
 constexpr qint32 handOverMs = 250;
-
-bool actsOnRelease(const QObject* w) { return qobject_cast<const PictureButton*>(w) || qobject_cast<const MenuLabel*>(w); }
 
 QWidget* modalUp() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -66,6 +64,8 @@ bool lookUpX11Names(WindowHandling::X11Names& names) {
 WindowHandling::WindowHandling(QObject* parent) : QObject(parent) {}
 
 void WindowHandling::install() {
+    // The presses seen so far belong to what went before (a test's reset).
+    PressOrigin::forget();
     if (theOne() || !qApp) return;
     auto* h = new WindowHandling(qApp);
     theOne() = h;
@@ -276,6 +276,7 @@ bool WindowHandling::eventFilter(QObject* watched, QEvent* e) {
                 ScreenPlacement::remember(s);
         if (settleActive_) settled();
     }
+    if (watched->isWindowType()) return leftOverAtWindow(static_cast<QWindow*>(watched), e);
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     switch (e->type()) {
@@ -287,8 +288,15 @@ bool WindowHandling::eventFilter(QObject* watched, QEvent* e) {
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        bringBackItsOwn(w->window());
-        return strayDoubleClick(w, e);
+    case QEvent::MouseButtonRelease:
+        // A press or release made by the program (a test's), that no window
+        // saw first, is judged here; one a window saw, again as it was.
+        if (PressOrigin::leftOver(w, static_cast<QMouseEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        if (e->type() != QEvent::MouseButtonRelease) bringBackItsOwn(w->window());
+        return false;
     case QEvent::ActivationChange:
         // Where no X watch reads what the student does, Qt's activation of a
         // window that a modal one blocks is the sign that they turned to it.
@@ -324,15 +332,23 @@ bool WindowHandling::keyToMinimised(QObject* watched, QEvent* e) {
     return true;
 }
 
-bool WindowHandling::strayDoubleClick(QObject* watched, QEvent* e) {
-    auto* w = static_cast<QWidget*>(watched);
-    if (e->type() == QEvent::MouseButtonPress) {
-        lastPress_ = w;
-        pressOnButton_ = actsOnRelease(w);
-    } else {
-        if (pressOnButton_ && w != lastPress_.data() && !actsOnRelease(w)) return true;
-        lastPress_ = w;
-        pressOnButton_ = actsOnRelease(w);
-    }
-    return false;
+bool WindowHandling::leftOverAtWindow(QWindow* window, QEvent* e) {
+    if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick
+        && e->type() != QEvent::MouseButtonRelease)
+        return false;
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) {
+            top = w;
+            break;
+        }
+    if (!top) return false;
+    // The widget the press goes to, as Qt picks it.
+    auto* mouse = static_cast<QMouseEvent*>(e);
+    QWidget* receiver = QWidget::mouseGrabber();
+    if (!receiver || receiver->window() != top) receiver = top->childAt(mouse->position().toPoint());
+    if (!receiver) receiver = top;
+    if (!PressOrigin::leftOver(receiver, mouse)) return false;
+    e->accept();
+    return true;
 }

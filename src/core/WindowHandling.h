@@ -40,10 +40,16 @@
 // are all on the desktop the stacking and the focus are set once more, so
 // that the window meant to be active (a question over its editor) is.
 //
-// Double-clicks. A click on a button or a menu item often closes its screen
-// or opens another, and the second press of a double-click then lands on
-// whatever lies under the pointer by then; only buttons and menu items see
-// it (they tell a stray one apart with PressOrigin), no other control does.
+// Double and triple clicks. A click on a button or a menu item often closes
+// its screen or opens another, and the presses that follow it within the
+// double-click interval and distance then land on whatever lies under the
+// pointer by then: a screen that opened there, or one uncovered. A click acts
+// only on the screen it was aimed at: those left-over presses, and their
+// releases, reach nothing of it, whatever control lies there (a menu item, a
+// button, a text, a modal dialog's button). PressOrigin tells them apart;
+// they are dropped as the window system hands them to a window, before Qt
+// gives any widget the focus or the press, and presses that a program makes
+// up (the tests') on their way to a widget.
 //
 // Stacking and placement belong to the screen frame: a screen shown comes
 // back from minimised and to the front, and what opens over it is its own
@@ -57,6 +63,7 @@
 
 class QKeyEvent;
 class QWidget;
+class QWindow;
 
 class WindowHandling : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
@@ -110,7 +117,9 @@ private:
     void keyPressed(quint32 keycode);
     void wmMessage(quint32 window, quint32 what, quint32 time);
     bool keyToMinimised(QObject* watched, QEvent* e);
-    bool strayDoubleClick(QObject* watched, QEvent* e);
+    // A press, double-click or release the window system hands to a
+    // window: true (dropped) when it is left over (PressOrigin).
+    bool leftOverAtWindow(QWindow* window, QEvent* e);
     // The windows brought in front (bottom first) and the one to make
     // active, again once all of them are on the desktop.
     static void settleOnDesktop(const QList<QWidget*>& front, QWidget* active);
@@ -127,6 +136,4 @@ private:
     QElapsedTimer leftClock_;   // ... and when, by the program's own clock
     QList<QPointer<QWidget>> settleFront_;
     QPointer<QWidget> settleActive_;
-    QPointer<QWidget> lastPress_;   // double-clicks: where the last press went
-    bool pressOnButton_ = false;
 };

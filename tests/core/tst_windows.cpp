@@ -49,7 +49,7 @@ void mouse(QWidget* w, QEvent::Type type, QPoint p, quint64 time) {
 // the control there, the second press and release to what lies there after
 // the first click's action.
 void doubleClickAt(Screen* s, QPoint p) {
-    const quint64 t = 1000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    const quint64 t = gestureTime();
     QWidget* first = s->childAt(p);
     QVERIFY(first);
     mouse(first, QEvent::MouseButtonPress, first->mapFrom(s, p), t);
@@ -600,7 +600,7 @@ private slots:
         click(child("Practype", "lblrcre"));
         QWidget* item = child("Pracchoice", "lblEx1");
         QVERIFY(item);
-        const quint64 t = 3000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+        const quint64 t = gestureTime();
         const QPoint p = item->rect().center();
         mouse(item, QEvent::MouseButtonPress, p, t);
         mouse(item, QEvent::MouseButtonRelease, p, t + 60);

@@ -7,7 +7,6 @@
 #include "testpapers/Examscore.h"
 #include <QtEndian>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -103,8 +102,13 @@ void click(QWidget* w) {
     press(w);
     release(w);
 }
+quint64 gestureTime() {
+    static quint64 t = 1000000;
+    t += 100000;
+    return t;
+}
 void doubleClick(QWidget* w) {
-    const quint64 t = 7000000 + quint64(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    const quint64 t = gestureTime();
     const QPoint p = w->rect().center();
     const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                                   QEvent::MouseButtonRelease};

@@ -76,6 +76,11 @@ void click(QWidget* w);                     // press and release inside
 // Press, release, then the second press as the platform sends it (a
 // double-click event) and its release, all on the middle of w.
 void doubleClick(QWidget* w);
+// The window system's time for a gesture made up by a test (its presses a
+// few tens of milliseconds apart from it): later than every one before, and
+// far past the double-click interval of the last, so that no gesture of a
+// test is ever taken as the next click of another one.
+quint64 gestureTime();
 void typeInto(QWidget* w, const QString& text);
 
 // The widget `objectName` of the existing screen `screen`, or nullptr.
