@@ -18,12 +18,15 @@
 namespace {
 std::atomic<int> sinksMade{0}, sinksAlive{0}, outputsAlive{0}, threadsLeft{0}, unheard{0};
 
-// Qt's sound system is made on its first use, as static objects of its own,
-// and lives until the static destructors. An exit() from anywhere must end
-// the process before they go, while this thread may still drive a sink.
-void soundSystemMade() {
-    static std::atomic<bool> guarded{false};
-    if (!guarded.exchange(true)) endProcessOnExit();
+// Qt's sound system makes static objects of its own as it is first used
+// (the device list, then the first stream started, stopped and let go), and
+// they live until the static destructors. An exit() from anywhere must end
+// the process before they go, while this thread or the sound system's own
+// may still be at work: each first step guards it once more.
+enum class FirstUse { Devices, Start, Stop, Delete };
+void soundSystemUsed(FirstUse step) {
+    static std::atomic<bool> guarded[4] = {};
+    if (!guarded[int(step)].exchange(true)) endProcessOnExit();
 }
 }
 
@@ -77,7 +80,7 @@ private:
 
     void start(WaveSound sound) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        soundSystemMade();
+        soundSystemUsed(FirstUse::Devices);
         if (device.isNull()) {   // no sound device: silence
             ++unheard;
             return;
@@ -118,6 +121,7 @@ private:
             }
         });
         sink->start(source);
+        soundSystemUsed(FirstUse::Start);
         ++sinksMade;
     }
 
@@ -128,6 +132,7 @@ private:
         ++sounds_;
         sink->disconnect(this);
         sink->stop();
+        soundSystemUsed(FirstUse::Stop);
         stopped_.append(sink);
         if (!closing_ && !deletePosted_) {
             deletePosted_ = true;
@@ -143,7 +148,10 @@ private:
         deletePosted_ = false;
         if (deleting_) return;
         deleting_ = true;
-        while (!stopped_.isEmpty()) delete stopped_.takeLast();
+        while (!stopped_.isEmpty()) {
+            delete stopped_.takeLast();
+            soundSystemUsed(FirstUse::Delete);
+        }
         deleting_ = false;
     }
 

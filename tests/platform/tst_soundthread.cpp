@@ -21,6 +21,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 
@@ -471,6 +472,18 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
+        // A busy sound server may refuse a connection, and Qt's sound system
+        // never asks again: this program starts anew then, as a refused
+        // round does, a few times at most.
+        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER") && QMediaDevices::defaultAudioOutput().isNull()) {
+            const int run = qEnvironmentVariableIntValue("SOUND_TESTS_RUN") + 1;
+            if (run < kAttempts) {
+                qInfo("The sound server refused this program: it starts again");
+                qputenv("SOUND_TESTS_RUN", QByteArray::number(run));
+                std::fflush(nullptr);
+                ::execv("/proc/self/exe", argv);
+            }
+        }
         TestSoundThread test;
         code = QTest::qExec(&test, argc, argv);
     }
