@@ -5,8 +5,10 @@
 # sound server for the wave player's tests, clang and its fuzzing runtime); with "slow",
 # what scripts/slow-tests.sh needs to run the tests on a tenth of a CPU.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libxcb1-dev
-      libxcb-xinput-dev fonts-liberation fonts-dejavu-core)
+# Sounds go to the desktop's sound server through libcanberra and its PulseAudio
+# backend (PipeWire serves that protocol too).
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev
+      libxcb-xinput-dev libcanberra-dev libcanberra-pulse fonts-liberation fonts-dejavu-core)
 if [ "${1:-}" = "slow" ]; then
   pkgs+=(cpulimit python3 pulseaudio pulseaudio-utils)
 fi

@@ -3,7 +3,7 @@
 #include "FileDialogSavePrompt.h"
 #include "QtMinuteTick.h"
 #include "QtPrinter.h"
-#include "QtWavePlayer.h"
+#include "WavePlayer.h"
 #include "RandomSource.h"
 
 #include <QDateTime>
@@ -11,7 +11,7 @@
 void installRealServices() {
     Services& s = services();
     s.beeper = std::make_shared<SystemBeeper>();
-    s.sound = std::make_shared<QtWavePlayer>();
+    s.sound = std::make_shared<WavePlayer>();
     s.printer = std::make_shared<QtPrinter>();
     s.savePrompt = std::make_shared<FileDialogSavePrompt>();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -2,7 +2,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/QtMinuteTick.h"
 #include "platform/QtPrinter.h"
-#include "platform/QtWavePlayer.h"
+#include "platform/WavePlayer.h"
 #include "platform/WaveFile.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -63,7 +64,7 @@ constexpr int kThreadEnded = 3, kThreadLeft = 4, kSoundLeft = 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto app = std::make_unique<QApplication>(argc, argv);
     QObject inThread;   // goes last, once the sound thread has ended
-    auto player = std::make_unique<QtWavePlayer>();
+    auto player = std::make_unique<WavePlayer>();
     auto ended = std::make_shared<std::atomic<bool>>(false);
     QThread* thread = player->soundThread();
     QObject::connect(thread, &QThread::finished, thread, [ended] { ended->store(true); }, Qt::DirectConnection);
@@ -80,8 +81,8 @@ constexpr int kThreadEnded = 3, kThreadLeft = 4, kSoundLeft = 5;
     if (!ended->load()) endProcess(kThreadLeft);
     // And what it made for the sound went with it, though no event is
     // delivered any more. The process ends as the program's does.
-    const QtWavePlayer::Census census = QtWavePlayer::census();
-    endProcess(census.sinksAlive == 0 && census.outputsAlive == 0 ? kThreadEnded : kSoundLeft);
+    const WavePlayer::Census census = WavePlayer::census();
+    endProcess(census.connectionsAlive == 0 && census.outputsAlive == 0 ? kThreadEnded : kSoundLeft);
 }
 
 } // namespace
@@ -206,6 +207,53 @@ private slots:
         QCOMPARE(sound.frames, frames);
     }
 
+    // What the sound library is handed: the same samples as a plain PCM wave
+    // of 8 or 16 bits, the only kinds it reads; wider samples keep their
+    // top 16 bits, and floats past full scale or not a number are held.
+    void plainWaves_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("frames");
+        const auto le16 = [](std::initializer_list<qint16> values) {
+            QByteArray b;
+            for (qint16 v : values) b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 2);
+            return b;
+        };
+        const auto le32 = [](std::initializer_list<qint32> values) {
+            QByteArray b;
+            for (qint32 v : values) b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+            return b;
+        };
+        const auto f32 = [](std::initializer_list<float> values) {
+            QByteArray b;
+            for (float v : values) b.append(reinterpret_cast<const char*>(&(v = qToLittleEndian(v))), 4);
+            return b;
+        };
+        const QByteArray u8("\x00\x80\xff\x10", 4);
+        QTest::newRow("8-bit") << wave(1, 1, 8000, 8, u8) << 8 << u8;
+        QTest::newRow("16-bit") << wave(1, 2, 22050, 16, le16({1, -1, 32767, -32768})) << 16
+                                << le16({1, -1, 32767, -32768});
+        QTest::newRow("32-bit") << wave(1, 2, 44100, 32, le32({0x12345678, -0x7fffffff - 1, 0x7fffffff, -1})) << 16
+                                << le16({0x1234, -32768, 32767, -1});
+        QTest::newRow("float") << wave(3, 1, 48000, 32, f32({0.0f, 0.5f, -1.0f, 1.0f, 7.5f, -3.0f, NAN})) << 16
+                               << le16({0, 16384, -32767, 32767, 32767, -32767, 0});
+    }
+    void plainWaves() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, bits);
+        QFETCH(QByteArray, frames);
+        const WaveSound sound = WaveFile::parse(bytes);
+        QVERIFY(sound.isValid());
+        const QByteArray plain = WavePlayer::plainWave(sound);
+        QCOMPARE(qFromLittleEndian<quint16>(plain.constData() + 20), quint16(1));   // plain PCM
+        QCOMPARE(qFromLittleEndian<quint16>(plain.constData() + 34), quint16(bits));
+        QCOMPARE(plain.size(), 44 + frames.size());   // a header of its own, sizes that hold
+        const WaveSound again = WaveFile::parse(plain);
+        QCOMPARE(again.sampleRate, sound.sampleRate);
+        QCOMPARE(again.channels, sound.channels);
+        QCOMPARE(again.frames, frames);
+    }
+
     // Every sound the program ships is one the player plays.
     void bundledSounds() {
         const QStringList names = {"fanfare1.wav", "happychime.wav", "chimes.wav", "chord.wav",
@@ -244,7 +292,7 @@ private slots:
         dir.write("good.wav", silentWave());
         if (!absent) dir.write("this.wav", bytes);
         const QString good = dir.path() + "good.wav", self = dir.path() + "this.wav";
-        QtWavePlayer player;
+        WavePlayer player;
         for (int round = 0; round < 40; ++round) {
             player.play(self);
             player.play(good);
@@ -260,6 +308,14 @@ private slots:
         player.close();
         player.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // And a good sound after all of them is still played.
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) return;   // no sound server: silence
+        const WavePlayer::Census before = WavePlayer::census();
+        const int started = before.started;
+        player.play(good);
+        QTRY_VERIFY2_WITH_TIMEOUT(WavePlayer::census().started > started || WavePlayer::census().unheard > before.unheard,
+                                  "the sound was never taken", 120000);
+        QVERIFY2(WavePlayer::census().started > started, "the player opened no stream for a good sound");
     }
 
     // However long the sound system takes (a stream that never opens, a
@@ -268,7 +324,7 @@ private slots:
     void busySoundSystemNeverHoldsTheCaller() {
         FixtureDir dir;
         dir.write("good.wav", silentWave());
-        QtWavePlayer player;
+        WavePlayer player;
         struct Hold {
             std::mutex mutex;
             std::condition_variable wake;

@@ -1,18 +1,16 @@
 // The wave player against a real sound server (scripts/sound-server.sh
 // starts a private one with a null sink and sets PULSE_SERVER): real
-// sinks are made, played, stopped and destroyed, and the program may end at
+// streams are opened, played, stopped and closed, and the program may end at
 // any of those moments. With no server given the tests skip; under CI they fail.
 #include "TestSupport.h"
 #include "core/startup.h"
 #include "platform/ProcessEnd.h"
-#include "platform/QtWavePlayer.h"
+#include "platform/WavePlayer.h"
 #include "platform/Services.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -33,12 +31,22 @@ bool underCi() {
 }
 
 // Waits (in any thread but the sound thread) until the players have started
-// `n` sinks in all; false if they never do, or a sound found no device (the
-// sound server was not reached). The bound only guards a hang.
-bool sinksStarted(int n) {
+// `n` sounds in all; false if they never do, or a sound could not be started
+// (the sound server was not reached). The bound only guards a hang.
+bool soundsStarted(int n) {
     const QDeadlineTimer bound(120000);
-    while (QtWavePlayer::census().sinksMade < n) {
-        if (bound.hasExpired() || QtWavePlayer::census().unheard > 0) return false;
+    while (WavePlayer::census().started < n) {
+        if (bound.hasExpired() || WavePlayer::census().unheard > 0) return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// Waits until the players have seen `n` sounds played to their end.
+bool soundsEnded(int n) {
+    const QDeadlineTimer bound(120000);
+    while (WavePlayer::census().ended < n) {
+        if (bound.hasExpired()) return false;
         QThread::msleep(2);
     }
     return true;
@@ -50,17 +58,30 @@ const char kDisplayLost[] = "--display-lost";
 const char kReady[] = "[ready]";
 // A child's verdict, as its exit code; a crash is a signal.
 enum Verdict {
-    Clean = 0, NoSink = 10, SinksLeft = 11, OutputLeft = 12, UnknownMoment = 13, ThreadHeldUp = 14,
-    // The sound server refused the connection, as a busy one may, and Qt's
-    // sound system does not ask again: this round met no sound at all and
-    // is run once more.
-    NotReached = 15
+    Clean = 0, NoSound = 10, PlayingLeft = 11, OutputLeft = 12, UnknownMoment = 13, ThreadHeldUp = 14,
+    // The sound server refused the connection, as a busy one may: this
+    // round met no sound at all and is run once more.
+    NotReached = 15,
+    ConnectionLeft = 16, NotHeardAgain = 17, NoRestart = 18
 };
 // How often a round that never reached the sound server is run in all.
 constexpr int kAttempts = 4;
 
-// A child that never reached the sound server gave no verdict on the moment.
-bool notReached(const QtWavePlayer::Census& census) { return census.sinksMade == 0 && census.unheard > 0; }
+// A child whose every attempt to connect was refused gave no verdict on the
+// moment. Only a refusal seen counts: a sound dropped unheard with no
+// attempt to reach the server is a fault of the player.
+bool notReached(const WavePlayer::Census& census) { return census.started == 0 && census.refused > 0; }
+
+// Starts the sound server of scripts/sound-server.sh again in its own
+// folder, once the one that ran there has died; false if it did not start.
+bool restartServer() {
+    const pid_t old = pid_t(qEnvironmentVariableIntValue("SOUND_SERVER_PID"));
+    for (int k = 0; k < 6000 && ::kill(old, 0) == 0; ++k) QThread::msleep(10);
+    QProcess restart;
+    restart.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    restart.startCommand(qEnvironmentVariable("SOUND_SERVER_RESTART"));
+    return restart.waitForFinished(120000) && restart.exitStatus() == QProcess::NormalExit && restart.exitCode() == 0;
+}
 
 // Run in a child process of its own: the program as main() runs it (an
 // application object, the real services, the sounds) ends at `moment`.
@@ -72,68 +93,83 @@ bool notReached(const QtWavePlayer::Census& census) { return census.sinksMade ==
     auto app = std::make_unique<QApplication>(argc, argv);
     installRealServices();
     std::shared_ptr<SoundPlayer> sound = services().sound;
-    auto* player = dynamic_cast<QtWavePlayer*>(sound.get());
+    auto* player = dynamic_cast<WavePlayer*>(sound.get());
     inSoundThread.moveToThread(player->soundThread());
     // Returns once the sound thread has taken every request made before.
     const auto taken = [&] { QMetaObject::invokeMethod(&inSoundThread, [] {}, Qt::BlockingQueuedConnection); };
     const QString longSound = dir + "long.wav", shortSound = dir + "short.wav";
 
-    int sinks = 1;   // what this moment must have started
+    int sounds = 1;   // what this moment must have started
     bool met = true;
     if (moment == QLatin1String("playing")) {
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
     } else if (moment == QLatin1String("just stopped")) {
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
         player->close();
     } else if (moment == QLatin1String("stopped, taken")) {
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
         player->close();
         taken();
     } else if (moment == QLatin1String("just replaced")) {
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
         player->play(longSound);
     } else if (moment == QLatin1String("replaced, taken")) {
-        sinks = 2;
+        sounds = 2;
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
         player->play(longSound);
-        met = met && sinksStarted(2);
+        met = met && soundsStarted(2);
     } else if (moment == QLatin1String("just finished")) {
-        // A tenth of a second of sound, let go some 0.4 s after it was
-        // started here: the rounds end the program before, around and
-        // after that moment.
+        // A tenth of a second of sound: the rounds end the program before,
+        // around and after its end.
         player->play(shortSound);
-        met = sinksStarted(1);
-        QThread::msleep(round * 40);
+        met = soundsStarted(1);
+        QThread::msleep(round * 15);
     } else if (moment == QLatin1String("many sounds")) {
-        sinks = 45;
-        for (int k = 0; k < sinks && met; ++k) {
+        sounds = 45;
+        for (int k = 0; k < sounds && met; ++k) {
             player->play(k % 3 ? shortSound : longSound);
-            met = sinksStarted(k + 1);
+            met = soundsStarted(k + 1);
             if (k % 4 == 1) player->close();
         }
     } else if (moment == QLatin1String("two players")) {
-        sinks = 2;
-        auto other = std::make_unique<QtWavePlayer>();
+        sounds = 2;
+        auto other = std::make_unique<WavePlayer>();
         other->play(longSound);
         player->play(longSound);
-        met = sinksStarted(2);
+        met = soundsStarted(2);
         other->close();
         other.reset();   // and the program's own one just after it
     } else if (moment == QLatin1String("server killed")) {
         // The sound server dies under a playing sound (this one's own,
         // started for it by scripts/sound-server.sh).
         player->play(longSound);
-        met = sinksStarted(1);
+        met = soundsStarted(1);
         ::kill(pid_t(qEnvironmentVariableIntValue("SOUND_SERVER_PID")), SIGKILL);
         QThread::msleep(round % 5 * 50);
         player->play(shortSound);
+    } else if (moment == QLatin1String("server restarted")) {
+        // The server dies under a playing sound and comes back, as a
+        // desktop's sound restarted: the next sound is heard to its end.
+        sounds = 2;
+        player->play(longSound);
+        met = soundsStarted(1);
+        ::kill(pid_t(qEnvironmentVariableIntValue("SOUND_SERVER_PID")), SIGKILL);
+        if (round % 2) {   // a sound asked for while there is no server
+            QThread::msleep(50);
+            player->play(shortSound);
+            taken();
+        }
+        if (!restartServer()) endProcess(NoRestart);
+        const int ended = WavePlayer::census().ended;
+        player->play(shortSound);
+        if (met && !soundsEnded(ended + 1)) endProcess(NotHeardAgain);
     } else if (moment == QLatin1String("no server")) {
-        sinks = 0;
+        sounds = 0;
         player->play(longSound);
         player->close();
         player->play(shortSound);
@@ -148,13 +184,15 @@ bool notReached(const QtWavePlayer::Census& census) { return census.sinksMade ==
     endSystem();   // the services go, the player unless it is kept
     app.reset();
     kept.reset();
-    const QtWavePlayer::Census census = QtWavePlayer::census();
+    const WavePlayer::Census census = WavePlayer::census();
     // And the process ends as the program's does.
     if (!met && moment != QLatin1String("no server") && notReached(census)) endProcess(NotReached);
-    if (!met || census.sinksMade < sinks) endProcess(NoSink);
+    if (!met || census.started < sounds) endProcess(NoSound);
     // Held up inside the sound system, the thread keeps what it holds.
     if (census.threadsLeft != 0) endProcess(ThreadHeldUp);
-    if (census.sinksAlive != 0) endProcess(SinksLeft);
+    if (census.connectionsAlive != 0) endProcess(ConnectionLeft);
+    // Every sound started came to an end, played out, stopped or lost.
+    if (census.ended + census.cut + census.lost != census.started) endProcess(PlayingLeft);
     if (census.outputsAlive != 0) endProcess(OutputLeft);
     endProcess(Clean);
 }
@@ -166,18 +204,21 @@ bool notReached(const QtWavePlayer::Census& census) { return census.sinksMade ==
 [[noreturn]] void displayLost(int argc, char** argv, const QString& moment, const QString& dir) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     runProgram(argc, argv, [moment, dir] {
-        auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get());
-        if (!player) endProcess(NoSink);
+        auto* player = dynamic_cast<WavePlayer*>(services().sound.get());
+        if (!player) endProcess(NoSound);
         const auto started = [] {
-            if (sinksStarted(1)) return;
-            endProcess(notReached(QtWavePlayer::census()) ? NotReached : NoSink);
+            if (soundsStarted(1)) return;
+            endProcess(notReached(WavePlayer::census()) ? NotReached : NoSound);
         };
         if (moment == QLatin1String("bundled sound playing")) {
             player->play(QDir::current().filePath("chimes.wav"));
             started();
         } else if (moment == QLatin1String("long sound playing")) {
+            // Thirty seconds: surely still playing as the display goes.
             player->play(dir + "long.wav");
             started();
+            if (WavePlayer::census().ended + WavePlayer::census().cut + WavePlayer::census().lost != 0)
+                endProcess(NoSound);
         } else if (moment == QLatin1String("sound just stopped")) {
             player->play(dir + "long.wav");
             started();
@@ -200,58 +241,63 @@ private slots:
             if (underCi()) QFAIL("no sound server given under CI (scripts/sound-server.sh starts one)");
             QSKIP("no sound server given: run through scripts/sound-server.sh (scripts/test.sh does)");
         }
-        QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
-                 qPrintable("no sound device at the server " + qEnvironmentVariable("PULSE_SERVER")));
         dir_.write("long.wav", silentWave(30000));
         dir_.write("short.wav", silentWave(100));
     }
 
-    // A sound played meets a real sink, which goes once the sound is stopped,
-    // while the player lives, and the player lets all of it go.
-    void aSoundMeetsARealSink() {
-        const QtWavePlayer::Census before = QtWavePlayer::census();
+    // A sound played opens a stream on the server; close() cuts it, a sound
+    // left alone plays to its end, and the player closes its connection.
+    void aSoundPlaysThroughTheServer() {
+        const WavePlayer::Census before = WavePlayer::census();
         {
-            QtWavePlayer player;
+            WavePlayer player;
             player.play(dir_.path() + "long.wav");
-            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 1, 120000);
-            QCOMPARE(QtWavePlayer::census().sinksAlive, 1);
+            QVERIFY2(soundsStarted(before.started + 1), "no stream was opened");
+            QCOMPARE(WavePlayer::census().connectionsAlive, 1);
             player.close();
-            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksAlive, 0, 120000);
-            player.play(dir_.path() + "short.wav");   // played to its end, then let go
-            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 2, 120000);
-            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksAlive, 0, 120000);
+            QTRY_COMPARE_WITH_TIMEOUT(WavePlayer::census().cut, before.cut + 1, 120000);
+            player.play(dir_.path() + "short.wav");   // played to its end, not cut
+            QVERIFY(soundsStarted(before.started + 2));
+            QVERIFY(soundsEnded(before.ended + 1));
+            QCOMPARE(WavePlayer::census().cut, before.cut + 1);
             player.play(dir_.path() + "long.wav");
-            QTRY_COMPARE_WITH_TIMEOUT(QtWavePlayer::census().sinksMade, before.sinksMade + 3, 120000);
+            QVERIFY(soundsStarted(before.started + 3));
         }
-        QCOMPARE(QtWavePlayer::census().sinksAlive, 0);
-        QCOMPARE(QtWavePlayer::census().outputsAlive, 0);
+        const WavePlayer::Census after = WavePlayer::census();
+        QCOMPARE(after.connections, before.connections + 1);   // one connection for all of them
+        QCOMPARE(after.connectionsAlive, 0);
+        QCOMPARE(after.cut, before.cut + 2);   // the last one went with the player
+        QCOMPARE(after.lost, before.lost);
+        QCOMPARE(after.outputsAlive, 0);
     }
 
     // Players made and destroyed one after another in one process, each
-    // with sounds playing, replaced and stopped: every sink goes with them.
+    // with sounds playing, replaced and stopped: everything goes with them.
     void manyPlayersInOneProcess() {
         const QString longSound = dir_.path() + "long.wav", shortSound = dir_.path() + "short.wav";
         for (int round = 0; round < 12; ++round) {
-            const int made = QtWavePlayer::census().sinksMade;
-            auto first = std::make_unique<QtWavePlayer>();
-            auto second = std::make_unique<QtWavePlayer>();
+            const int made = WavePlayer::census().started;
+            auto first = std::make_unique<WavePlayer>();
+            auto second = std::make_unique<WavePlayer>();
             first->play(longSound);
             second->play(shortSound);
-            QVERIFY(sinksStarted(made + 2));
+            QVERIFY(soundsStarted(made + 2));
             first->play(longSound);
             second->close();
-            if (round % 2) QVERIFY(sinksStarted(made + 3));
+            if (round % 2) QVERIFY(soundsStarted(made + 3));
             first.reset();
             second.reset();
-            QCOMPARE(QtWavePlayer::census().sinksAlive, 0);
-            QCOMPARE(QtWavePlayer::census().outputsAlive, 0);
+            const WavePlayer::Census census = WavePlayer::census();
+            QCOMPARE(census.connectionsAlive, 0);
+            QCOMPARE(census.outputsAlive, 0);
+            QCOMPARE(census.ended + census.cut + census.lost, census.started);
         }
     }
 
     // The program ends at any moment of a sound's life, also with the
     // player outliving the application object: the process ends normally
-    // every time, with every sink and the player's output deleted. Each
-    // round is a process of its own.
+    // every time, every sound come to its end, the connection closed and the
+    // player's output deleted. Each round is a process of its own.
     void quitAtAnyMoment_data() {
         QTest::addColumn<QString>("moment");
         QTest::addColumn<bool>("late");
@@ -268,6 +314,7 @@ private slots:
         QTest::newRow("after many sounds, the player outliving the application") << "many sounds" << true << 6;
         QTest::newRow("two players one after the other") << "two players" << false << 10;
         QTest::newRow("the server killed") << "server killed" << false << 10;
+        QTest::newRow("the server restarted") << "server restarted" << false << 6;
         QTest::newRow("no server") << "no server" << false << 3;
     }
     void quitAtAnyMoment() {
@@ -277,7 +324,7 @@ private slots:
         QString program = QCoreApplication::applicationFilePath();
         QStringList prefix;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (moment == QLatin1String("server killed")) {
+        if (moment == QLatin1String("server killed") || moment == QLatin1String("server restarted")) {
             // A server of its own for each round, so that the others' stays.
             if (QStandardPaths::findExecutable("pulseaudio").isEmpty()) {
                 if (underCi()) QFAIL("pulseaudio is not installed");
@@ -290,7 +337,7 @@ private slots:
         }
 
         QStringList faults;
-        int crashes = 0, heldUp = 0, again = 0;
+        int crashes = 0, again = 0;
         QString firstOutput;
         const auto start = [&](int round) {
             auto child = std::make_unique<QProcess>();
@@ -322,19 +369,20 @@ private slots:
                 } else if (child->exitStatus() == QProcess::CrashExit || child->exitCode() >= 128) {
                     ++crashes;
                     fault = "crashed";
-                } else if (child->exitCode() == ThreadHeldUp && moment == QLatin1String("server killed")) {
-                    // A stream asked for just as the server dies: Qt's sound
-                    // system waits for it for ever. The player leaves that
-                    // thread be, and the process still ends as it must.
-                    ++heldUp;
                 } else if (child->exitCode() == ThreadHeldUp) {
                     fault = "left its sound thread running";
                 } else if (child->exitCode() == NotReached) {
                     fault = QString("never reached the sound server in %1 runs").arg(kAttempts);
-                } else if (child->exitCode() == NoSink) {
-                    fault = "met no sound sink";
-                } else if (child->exitCode() == SinksLeft) {
-                    fault = "left sinks undeleted";
+                } else if (child->exitCode() == NoSound) {
+                    fault = "started no sound";
+                } else if (child->exitCode() == PlayingLeft) {
+                    fault = "left a sound with no end";
+                } else if (child->exitCode() == ConnectionLeft) {
+                    fault = "left its connection open";
+                } else if (child->exitCode() == NotHeardAgain) {
+                    fault = "heard nothing once the server was back";
+                } else if (child->exitCode() == NoRestart) {
+                    fault = "could not start the server again";
                 } else if (child->exitCode() == OutputLeft) {
                     fault = "left its sound output undeleted";
                 } else if (child->exitCode() != Clean) {
@@ -347,7 +395,6 @@ private slots:
             }
         }
         if (again > 0) qInfo() << again << "rounds were run again: the sound server refused them";
-        if (heldUp > 0) qInfo() << heldUp << "of" << rounds << "rounds left the sound thread held up in the sound system";
         if (!faults.isEmpty()) qWarning().noquote() << "The first failed round's output:\n" << firstOutput;
         QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 rounds failed (%3 crashed): %4")
                                                   .arg(faults.size()).arg(rounds).arg(crashes)
@@ -355,9 +402,9 @@ private slots:
     }
 
     // The display goes while the program runs, a sound playing or not: Qt's
-    // X11 plugin ends the process with exit() from inside its event loop,
-    // the sound thread at work. The process ends by itself, with the code
-    // that exit() was given, and no signal. Each round is a program of its
+    // X11 plugin ends the process with exit(1) from inside its event loop,
+    // the sound thread at work. The process ends by itself, with that code,
+    // and no signal (a write to the dead connection included). Each round is a program of its
     // own on an X server of its own, which is stopped under it.
     void displayLost_data() {
         QTest::addColumn<QString>("moment");
@@ -444,7 +491,7 @@ private slots:
                 output += child.readAll();
                 if (fault.isEmpty() && child.exitStatus() == QProcess::CrashExit)
                     fault = "crashed";
-                else if (fault.isEmpty() && (child.exitCode() == 0 || child.exitCode() >= 10))
+                else if (fault.isEmpty() && child.exitCode() != 1)
                     fault = QString("ended with %1").arg(child.exitCode());
             }
             if (!fault.isEmpty()) {
@@ -472,18 +519,6 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         app.setAttribute(Qt::AA_Use96Dpi, true);   // as QTEST_MAIN sets it
-        // A busy sound server may refuse a connection, and Qt's sound system
-        // never asks again: this program starts anew then, as a refused
-        // round does, a few times at most.
-        if (!qEnvironmentVariableIsEmpty("PULSE_SERVER") && QMediaDevices::defaultAudioOutput().isNull()) {
-            const int run = qEnvironmentVariableIntValue("SOUND_TESTS_RUN") + 1;
-            if (run < kAttempts) {
-                qInfo("The sound server refused this program: it starts again");
-                qputenv("SOUND_TESTS_RUN", QByteArray::number(run));
-                std::fflush(nullptr);
-                ::execv("/proc/self/exe", argv);
-            }
-        }
         TestSoundThread test;
         code = QTest::qExec(&test, argc, argv);
     }
