@@ -24,6 +24,17 @@ void guardExit(std::atomic<bool>& done) {
     if (!done.exchange(true)) endProcessOnExit();
 }
 
+// A write the system cannot complete takes its own error road, and never
+// ends the program by a signal. Under a file-size limit a write past it
+// signals SIGXFSZ: the save would be lost unseen; ignored, the write fails
+// and the save takes its error path. A write to a connection closed at the
+// other end signals SIGPIPE: the display's connection, say, whose loss Qt
+// reports and ends by its own road.
+void ignoreWriteSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 // The font list is read on a worker while the first screen is built, which
 // would otherwise wait for it. It belongs to the application object: the
 // system ends only once it is read.
@@ -45,10 +56,7 @@ void readFonts() {
 }   // namespace
 
 void startSystem() {
-    // Under a file-size limit the system signals a write past it, and that
-    // signal ends the program by default: the save would be lost unseen. Ignored,
-    // the write fails with an error and the save takes its error path.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreWriteSignals();
     readFonts();
     WindowHandling::install();
     if (!services().beeper) installRealServices();
@@ -87,6 +95,7 @@ int runSystem(QApplication& app) {
 }
 
 void runProgram(int argc, char** argv, const std::function<void()>& started) {
+    ignoreWriteSignals();   // before the display is first written to
     int code = 0;
     {
         QApplication app(argc, argv);

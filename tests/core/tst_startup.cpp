@@ -2,7 +2,7 @@
 #include "core/Intro.h"
 #include "core/startup.h"
 #include "platform/ProcessEnd.h"
-#include "platform/QtWavePlayer.h"
+#include "platform/WavePlayer.h"
 #include "writing/AnswerFile.h"
 
 #include <QApplication>
@@ -14,10 +14,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,7 +60,7 @@ int writePastLimit(int argc, char** argv, const QString& folder) {
     QDir::setCurrent(dataDir);
     QPointer<QThread> soundThread;
     QMetaObject::invokeMethod(&app, [&soundThread] {
-        if (auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get())) {
+        if (auto* player = dynamic_cast<WavePlayer*>(services().sound.get())) {
             soundThread = player->soundThread();
             player->play(QDir::current().filePath("chimes.wav"));
             player->close();
@@ -91,11 +93,22 @@ struct SaysWhenDestroyed {
     Q_UNUSED(early);
     std::fputs("[written before the end]", stdout);
     if (how == QLatin1String("the end")) endProcess(42);
+    std::signal(SIGPIPE, SIG_DFL);   // as a shell leaves it
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QDir::setCurrent(dataDir);
     runProgram(argc, argv, [how] {
         installFakes();   // no sound card or printer
         if (how == QLatin1String("exit")) std::exit(7);   // as a library that gives up would
+        if (how == QLatin1String("closed pipe")) {
+            // A write to a connection closed at the other end, as to a lost
+            // display: an error to handle, not the program's end.
+            int ends[2];
+            if (::pipe(ends) != 0) std::exit(8);
+            ::close(ends[0]);
+            if (::write(ends[1], "x", 1) < 0 && errno == EPIPE) std::fputs("[the write failed]", stdout);
+            ::close(ends[1]);
+        }
         if (QWidget* quit = child("Intro", "Image6")) click(quit);
         else std::fputs("[no way out]", stdout);
     });
@@ -148,7 +161,7 @@ private slots:
             }
         }
         for (const char* held : {"Intro", "darkpics", "sounds", "rcmc"}) QVERIFY2(names.contains(held), held);
-        auto* player = dynamic_cast<QtWavePlayer*>(services().sound.get());
+        auto* player = dynamic_cast<WavePlayer*>(services().sound.get());
         QVERIFY(player);
         QPointer<QThread> soundThread = player->soundThread();
         player = nullptr;
@@ -185,6 +198,7 @@ private slots:
         QTest::newRow("the process's end") << "the end" << 42;
         QTest::newRow("the program's way out") << "exit program" << 0;
         QTest::newRow("exit() while the system runs") << "exit" << 7;
+        QTest::newRow("a write to a closed pipe, then the way out") << "closed pipe" << 0;
     }
     void theProcessEndsAtOnce() {
         QFETCH(QString, how);
@@ -198,6 +212,7 @@ private slots:
         QVERIFY2(child.exitCode() == code, qPrintable(QString("%1\n%2").arg(child.exitCode()).arg(output)));
         QVERIFY2(output.contains("[written before the end]"), qPrintable(output));
         QVERIFY2(!output.contains("[a static object destroyed]"), qPrintable(output));
+        if (how == QLatin1String("closed pipe")) QVERIFY2(output.contains("[the write failed]"), qPrintable(output));
     }
 };
 
