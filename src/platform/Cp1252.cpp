@@ -38,6 +38,13 @@ QString decode(const QByteArray& bytes) {
     return out;
 }
 
+bool fits(const QString& text) {
+    // A surrogate (paired or not) is never on the page, so code units will do.
+    for (QChar c : text)
+        if (fromUnicode(c.unicode()) < 0) return false;
+    return true;
+}
+
 QByteArray encode(const QString& text) {
     QByteArray out;
     out.reserve(text.size());

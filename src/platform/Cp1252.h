@@ -8,4 +8,7 @@ namespace Cp1252 {
 QString decode(const QByteArray& bytes);
 QChar decodeByte(unsigned char byte);
 QByteArray encode(const QString& text);   // characters outside the page become '?'
+// True when every character of the text has a byte on the page, so that
+// encode() loses nothing.
+bool fits(const QString& text);
 }

@@ -41,7 +41,11 @@ QByteArray savedAnswerBytes(AnswerLayout layout, const QString& heading, const Q
                                   : QStringList{blankLine, heading, blankLine, text, blankLine, blankLine, name, blankLine};
     QString all;
     for (const QString& item : items) all += item + QStringLiteral("\r\n");
-    return Cp1252::encode(all);
+    // The code page where every letter fits it, as answers have always been
+    // saved; otherwise the whole file in UTF-8 behind a byte-order mark, so
+    // that no letter typed turns into "?".
+    if (Cp1252::fits(all)) return Cp1252::encode(all);
+    return QByteArray("\xEF\xBB\xBF") + all.toUtf8();
 }
 
 bool writeAnswerFile(const QString& path, AnswerLayout layout, const QString& heading, const QString& text,

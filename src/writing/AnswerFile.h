@@ -1,7 +1,8 @@
 #pragma once
 // A letter or composition saved as a text file: eight items, each ending in
-// CR LF (the answer text keeps its own line breaks), Windows-1252. The
-// editors and the test paper's save dialog all save through here.
+// CR LF (the answer text keeps its own line breaks), in Windows-1252 where
+// every character fits it, else the whole file in UTF-8 after a byte-order
+// mark. The editors and the test paper's save dialog all save through here.
 #include <QByteArray>
 #include <QString>
 

@@ -36,6 +36,36 @@ private slots:
         QCOMPARE(Cp1252::encode(QString(QChar(char16_t(unicode)))), QByteArray(1, char(byte)));
     }
 
+    // Whether encode() would lose anything: the edges of the page's ranges,
+    // its five holes, and the characters beyond the basic plane.
+    void fits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("ASCII with controls") << QString::fromUtf8("Tab\t, CR LF\r\n, nul") + QChar(0) << true;
+        QTest::newRow("C1 control 0x80, whose byte is the euro") << QString(QChar(0x80)) << false;
+        QTest::newRow("C1 control 0x9E") << QString(QChar(0x9E)) << false;
+        QTest::newRow("hole 0x81") << QString(QChar(0x81)) << true;
+        QTest::newRow("euro, quotes, y diaeresis") << QString::fromUtf8("\u20ac\u2018\u2019\u0178") << true;
+        QTest::newRow("nbsp to y diaeresis") << QString::fromUtf8("\u00a0\u00ff") << true;
+        QTest::newRow("A macron, past Latin-1") << QString::fromUtf8("\u0100") << false;
+        QTest::newRow("Polish L stroke") << QString::fromUtf8("caf\u00e9 \u0141") << false;
+        QTest::newRow("emoji, a surrogate pair") << QString::fromUtf8("ok \U0001F600") << false;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << false;
+    }
+    void fits() {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        QCOMPARE(Cp1252::fits(text), fits);
+        // Where it fits, nothing is lost on the way there and back.
+        if (fits) QCOMPARE(Cp1252::decode(Cp1252::encode(text)), text);
+    }
+    void wholePageFits() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) all.append(char(b));
+        QVERIFY(Cp1252::fits(Cp1252::decode(all)));
+    }
+
     void outsideThePageBecomesQuestionMark() {
         // C1 controls the page replaces, a CJK letter, and one emoji (a surrogate pair: one '?').
         QCOMPARE(Cp1252::encode(QString::fromUtf8("a\u0080b\u4E2Dc\U0001F600d")), QByteArray("a?b?c?d"));

@@ -18,6 +18,17 @@ QString text(const QString& screen, const QString& name) {
     return l ? l->text() : QStringLiteral("<missing>");
 }
 seecomptitle* browser() { return static_cast<seecomptitle*>(Screens::find("seecomptitle")); }
+
+// Typed as a keyboard (or an input method) gives it: one key a character, a
+// pair of surrogates together. QTest::keyClicks passes only Latin-1 letters.
+void typeLetters(QWidget* w, const QString& text) {
+    w->setFocus();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const qsizetype n = text.at(k).isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, text.mid(k, n), Qt::NoModifier);
+        k += n - 1;
+    }
+}
 }
 
 class CompositionRoadTest : public QObject {
@@ -31,6 +42,7 @@ private slots:
     void browseAndStep();
     void printedList();
     void writeOnThree();
+    void lettersOutsideTheCodePage();
     void subjectCodes_data();
     void subjectCodes();
     void eleventhSubjectFailsTheLoad();
@@ -149,6 +161,28 @@ void CompositionRoadTest::writeOnThree() {
     click(child("writethecomp", "Quit"));
     QVERIFY(screenVisible("savethecomp"));
     QVERIFY(screenVisible("writethecomp"));
+}
+
+// Letters the code page lacks, typed in the editor, are in the saved file
+// (UTF-8 then) and on the printer as they were typed.
+void CompositionRoadTest::lettersOutsideTheCodePage() {
+    open(road);
+    click(child("seecomptitle", "Writenow"));
+    const QString story = QString::fromUtf8("We met at the caf\u00e9 in \u0141\u00f3d\u017a \U0001F600");
+    typeLetters(child("writethecomp", "Text2"), story);
+    typeLetters(child("writethecomp", "txtName"), QString::fromUtf8("Micha\u0142"));
+    QCOMPARE(childAs<QPlainTextEdit>("writethecomp", "Text2")->toPlainText(), story);
+    fakes->savePrompt->answer = data->path() + "comp.txt";
+    click(child("writethecomp", "Savetext"));
+    QVERIFY(!Screens::find("Error"));
+    QCOMPARE(data->read("comp.txt"),
+             "\xEF\xBB\xBF \r\nA a-note\r\n \r\n" + story.toUtf8() + QByteArray("\r\n \r\n \r\nMicha\xC5\x82\r\n \r\n"));
+
+    click(child("writethecomp", "Printtext"));
+    QVERIFY(!Screens::find("Error"));
+    const QStringList lines = fakes->printer->lines();
+    QVERIFY2(lines.contains(story), qPrintable(lines.join('|')));
+    QVERIFY(lines.contains(QString::fromUtf8("Micha\u0142")));
 }
 
 void CompositionRoadTest::subjectCodes_data() {

@@ -33,6 +33,11 @@ void typeAnswer(const QString& screen, const QStringList& lines) {
         QTest::keyClicks(box, lines[k]);
     }
 }
+// Typed as a keyboard gives it: one key a character (keyClicks passes Latin-1 only).
+void typeLetters(QWidget* w, const QString& text) {
+    w->setFocus();
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 const QString printingError = QStringLiteral("Printing error. You may need to reconfigure your printer.");
 const QString savingError = QStringLiteral("Error in saving. Check target drive and directory.");
 }
@@ -60,6 +65,7 @@ private slots:
     void typingGoesOnWhereItStopped();
     void saveAndPrintFailures();
     void neverOpenedPartSavesAnEmptyHeading();
+    void eachPartKeepsEveryLetter();
     void testTasksFromTheFile_data();
     void testTasksFromTheFile();
     void missingQuestionPaper();
@@ -293,6 +299,38 @@ void WritingTestRoutesTest::neverOpenedPartSavesAnEmptyHeading() {
     QVERIFY(lines.size() >= 8);
     QCOMPARE(lines[0], QByteArray(" \r"));
     QCOMPARE(lines[1], QByteArray("\r"));
+}
+
+// Each Part's file takes its own form: the letter with Polish letters in
+// UTF-8, the composition that fits the code page in it, byte for byte as ever.
+void WritingTestRoutesTest::eachPartKeepsEveryLetter() {
+    writeTasks(1);
+    startWritingTest(1);
+    click(child("Examsection", "Label2"));
+    click(child("showleta", "imgWritenow"));
+    const QString letter = QString::fromUtf8("Dear Sir, the caf\u00e9 in \u0141\u00f3d\u017a");
+    typeLetters(child("writetheleta", "Text2"), letter);
+    typeInto(childAs<QLineEdit>("writetheleta", "txtName"), "Ann");
+    click(child("writetheleta", "Quit"));
+    click(child("Examsection", "Label4"));
+    click(child("seecomptitlex", "Writenow"));
+    typeInto(childAs<QLineEdit>("writethecomp", "txtTitle"), "2");
+    typeLetters(child("writethecomp", "Text2"), QString::fromUtf8("Caf\u00e9 au lait \u2013 \u20ac2"));
+    click(child("writethecomp", "Quit"));
+
+    click(child("Examsection", "imgSave"));
+    fakes->savePrompt->answer = dir->path() + "part1.txt";
+    click(child("Examsave", "imgSave"));
+    fakes->savePrompt->answer = dir->path() + "part2.txt";
+    click(child("Examsave", "imgSave2"));
+    QVERIFY(!Screens::find("Error"));
+    QCOMPARE(saved("part1.txt"), "\xEF\xBB\xBF \r\nWrite to the manager.  Use the notes. \r\n \r\n \r\n" + letter.toUtf8() +
+                                     QByteArray("\r\n \r\nAnn\r\n \r\n"));
+    QCOMPARE(saved("part2.txt"), QByteArray(" \r\nTest paper 1 B   Topic number: 2\r\n \r\nCaf\xe9 au lait \x96 \x80" "2\r\n"
+                                            " \r\n \r\nAnn\r\n \r\n"));
+
+    click(child("Examsave", "imgPrint"));
+    QVERIFY(fakes->printer->lines().contains(letter));
 }
 
 void WritingTestRoutesTest::testTasksFromTheFile_data() {

@@ -1,7 +1,9 @@
 // The pure rules of the writing editors: the word count, the line breaks at
-// the answer box, and the saved answer file with its two layouts, its
-// failures (a full disk, a name that is no regular file) and the saved flag.
+// the answer box, and the saved answer file with its two layouts, its two
+// forms (the code page, or UTF-8 for a letter the page lacks), its failures
+// (a full disk, a name that is no regular file) and the saved flag.
 #include "WritingFixture.h"
+#include "platform/Cp1252.h"
 #include "writing/AnswerFile.h"
 #include "writing/Wordcount.h"
 
@@ -27,6 +29,8 @@ private slots:
     void breaks();
     void layouts_data();
     void layouts();
+    void everyLetterKept_data();
+    void everyLetterKept();
     void replacesAndKeepsTheName();
     void onlyAWrittenFileSetsTheFlag();
     void failedSave_data();
@@ -98,9 +102,15 @@ void WritingTextTest::layouts_data() {
         << QByteArray(" \r\nC C-note\r\n \r\nText\r\n\r\n \r\n \r\nN\r\n \r\n");
     QTest::newRow("empty text and name") << true << "H" << "" << ""
                                          << QByteArray(" \r\nH\r\n \r\n \r\n\r\n \r\n\r\n \r\n");
-    QTest::newRow("right quote is byte 0x92, unknown becomes ?")
-        << false << QString::fromUtf8("It\u2019s") << QString::fromUtf8("\u2713 ok") << "Jos\u00e9"
-        << QByteArray(" \r\nIt\x92s\r\n \r\n? ok\r\n \r\n \r\nJos\xe9\r\n \r\n");
+    QTest::newRow("code page: right quote 0x92, e acute, euro")
+        << false << QString::fromUtf8("It\u2019s") << QString::fromUtf8("Caf\u00e9 \u20ac5") << "Jos\u00e9"
+        << QByteArray(" \r\nIt\x92s\r\n \r\nCaf\xe9 \x80" "5\r\n \r\n \r\nJos\xe9\r\n \r\n");
+    // One letter the page lacks puts the whole file, the code-page letters
+    // of heading and name too, into UTF-8 after a byte-order mark.
+    QTest::newRow("a letter outside the page: all UTF-8 after a mark")
+        << false << QString::fromUtf8("It\u2019s") << QString::fromUtf8("\u0141\u00f3d\u017a") << "Jos\u00e9"
+        << QByteArray("\xEF\xBB\xBF \r\nIt\xE2\x80\x99s\r\n \r\n\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n \r\n \r\n"
+                      "Jos\xC3\xA9\r\n \r\n");
 }
 
 void WritingTextTest::layouts() {
@@ -116,6 +126,58 @@ void WritingTextTest::layouts() {
     QFile f(dir.path() + "a.txt");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+// Whatever the student typed comes back from the file as typed, through the
+// whole save road: read as the code page, or as UTF-8 after the mark.
+void WritingTextTest::everyLetterKept_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("plain English") << "Holiday" << "We went to the sea.\r\nIt rained." << "Ann" << false;
+    QTest::newRow("code-page letters")
+        << QString::fromUtf8("Caf\u00e9 life") << QString::fromUtf8("No\u00ebl paid \u20ac5 \u2013 it\u2019s \u201cfine\u201d")
+        << QString::fromUtf8("Ren\u00e9e M\u00fcller") << false;
+    QTest::newRow("Polish") << "A day out" << QString::fromUtf8("... the caf\u00e9 in \u0141\u00f3d\u017a ...")
+                            << QString::fromUtf8("Micha\u0142") << true;
+    QTest::newRow("Greek") << "Travel" << QString::fromUtf8("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1, friends")
+                           << "Eleni" << true;
+    QTest::newRow("Cyrillic") << "Travel" << QString::fromUtf8("\u041f\u0440\u0438\u0432\u0435\u0442!")
+                              << QString::fromUtf8("\u041e\u043b\u044c\u0433\u0430") << true;
+    QTest::newRow("beyond the basic plane") << "Music"
+                                            << QString::fromUtf8("A clef \U0001D11E and a smile \U0001F600.")
+                                            << "Ann" << true;
+    QTest::newRow("only the name outside the page")
+        << "Holiday" << QString::fromUtf8("It\u2019s a plain text.") << QString::fromUtf8("Micha\u0142") << true;
+    QTest::newRow("only the heading outside the page")
+        << QString::fromUtf8("Trip to \u0141\u00f3d\u017a") << "A plain text." << "Ann" << true;
+}
+
+void WritingTextTest::everyLetterKept() {
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(bool, utf8);
+    const QByteArray mark("\xEF\xBB\xBF");
+    for (const AnswerLayout layout : {AnswerLayout::Letter, AnswerLayout::Composition}) {
+        const bool letter = layout == AnswerLayout::Letter;
+        const QString expected = " \r\n" + heading + "\r\n \r\n" + (letter ? " \r\n" : "") + text + "\r\n \r\n" +
+                                 (letter ? "" : " \r\n") + name + "\r\n \r\n";
+        FixtureDir dir;
+        fakes->savePrompt->answer = dir.path() + "answer.txt";
+        QCOMPARE(saveAnswer(nullptr, layout, heading, text, name), SaveResult::Written);
+        QFile f(dir.path() + "answer.txt");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.startsWith(mark), utf8);
+        if (utf8) {
+            QCOMPARE(QString::fromUtf8(bytes.mid(mark.size())), expected);
+        } else {
+            QCOMPARE(Cp1252::decode(bytes), expected);
+            QCOMPARE(bytes.size(), expected.size());   // one byte a letter
+        }
+    }
 }
 
 void WritingTextTest::replacesAndKeepsTheName() {
