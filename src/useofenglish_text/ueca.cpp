@@ -161,9 +161,13 @@ void ueca::Docheck() {
     });
 }
 
+// A typed answer loses its blanks at both ends, as in the other typed boxes;
+// an option as it stands in the list is taken unchanged.
 void ueca::Getanswers() {
     for (int k = 1; k <= 15; ++k) {
-        S.Youranswer[k] = combos[k - 1]->currentText();
+        const QComboBox* c = combos[k - 1];
+        const QString shown = c->currentText();
+        S.Youranswer[k] = c->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0 ? shown : Trim(shown);
         S.Ansueca[k] = S.Youranswer[k];
     }
 }

@@ -129,6 +129,78 @@ private slots:
         QCOMPARE(combo(3)->currentText(), QStringLiteral("key"));
     }
 
+    // A typed answer loses its blanks at both ends before marking, in
+    // practice (Check) as in a test section (marked on leaving); an inner run
+    // still counts as one blank, and only blanks (code 32) are dropped. A
+    // picked option is marked as it stands in the list, even one that ends
+    // in a blank (gap 3 here: "key3 ").
+    void answerBlanks_data() {
+        QTest::addColumn<bool>("testing");
+        QTest::addColumn<QString>("how");   // "type", "paste" or "pick"
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("right");
+        for (const bool testing : {false, true}) {
+            const char* where = testing ? "test" : "practice";
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(where, name)));
+            };
+            row("typed, blank after") << testing << "type" << 1 << "went " << true;
+            row("typed, blank before") << testing << "type" << 1 << " went" << true;
+            row("typed, capitals, blanks both ends") << testing << "type" << 1 << "  Went  " << true;
+            row("typed, inner run and blanks at the ends") << testing << "type" << 2 << " a   lot " << true;
+            row("typed, inner run only") << testing << "type" << 2 << "a   lot" << true;
+            row("typed, blanks only") << testing << "type" << 1 << "   " << false;
+            row("typed, no-break space after") << testing << "type" << 1 << QString::fromUtf8("went\u00a0") << false;
+            row("pasted, tab after") << testing << "paste" << 1 << "went\t" << false;
+            row("picked, inner blank") << testing << "pick" << 2 << "a lot" << true;
+            row("picked, option ending in a blank") << testing << "pick" << 3 << "key3 " << true;
+            row("picked, wrong option") << testing << "pick" << 1 << "gone" << false;
+        }
+    }
+    void answerBlanks() {
+        QFETCH(bool, testing);
+        QFETCH(QString, how);
+        QFETCH(int, gap);
+        QFETCH(QString, entry);
+        QFETCH(bool, right);
+        Fields rec = clozeRecord(testing ? "x01" : "101", testing ? "uecax01" : "ueca101");
+        rec["Answer3"] = QStringLiteral("key3 /w3a/w3b/w3c");
+        UeData data("pracueca.dat", {rec});
+        if (testing) {
+            registerStubScreen("Examsection");
+            S.Testscored = false;
+            enterTestAt(6, data.path(), 1);
+        } else {
+            enterPracticeAt(6, data.path(), 1);
+        }
+        installScriptedRandom(draws(0));
+        open(scr);
+        QCOMPARE(S.Keyueca[3], QStringLiteral("key3 "));
+        if (how == "pick") {
+            choose(scr, gap, entry);
+        } else if (how == "paste") {
+            combo(gap)->lineEdit()->setFocus();
+            combo(gap)->lineEdit()->insert(entry);
+        } else {
+            QLineEdit* box = combo(gap)->lineEdit();
+            box->setFocus();
+            for (QChar c : entry) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(combo(gap)->currentText(), entry);
+        if (testing) {
+            click(child(scr, "Quit"));
+            QCOMPARE(S.Markueca[gap], right);
+            QCOMPARE(S.Scoreueca, right ? 1 : 0);
+        } else {
+            ModalDriver driver([&](Screen*) { click(child("uecheck", "seecorrect")); });
+            click(child(scr, "Check"));
+            QCOMPARE(driver.shown, 1);
+            QCOMPARE(S.Marked[gap], right);
+            QCOMPARE(text(scr, "lblScore"), QStringLiteral("Score: %1 out of 15").arg(right ? 1 : 0));
+        }
+    }
+
     void testVisits() {
         UeData data("pracueca.dat", {clozeRecord("x01", "uecax01")});
         registerStubScreen("Examsection");
