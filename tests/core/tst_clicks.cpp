@@ -9,6 +9,10 @@
 // clicks (a point of the control clicked under which the screen that opens
 // has a control of its own), once to see what one click there does, and once
 // for the clicks under test.
+//
+// A check that fails inside a run ends its clicks and its road, and the test
+// function returns at once (RETURN_IF_FAILED): a row fails once, and no loop
+// waits on a click that a failed check never made.
 #include "TestSupport.h"
 #include "core/CoreScreens.h"
 #include "core/MenuLabel.h"
@@ -18,8 +22,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
@@ -27,7 +33,23 @@
 #include <optional>
 
 namespace {
-using Road = QList<QPair<QString, QString>>;   // (screen, control), clicked in order
+// One step of a road: a click on a control of a screen, or text typed into
+// it, or the screen minimised by the student through the window manager.
+struct Step {
+    QString screen, control;
+    QString text = {};   // typed into the control
+    bool minimise = false;
+};
+using Road = QList<Step>;   // walked in order
+
+Step typed(const QString& screen, const QString& control, const QString& text) { return {screen, control, text}; }
+Step minimised(const QString& screen) { return {screen, {}, {}, true}; }
+
+// Ends the test function once a check inside a helper has failed.
+#define RETURN_IF_FAILED()                          \
+    do {                                            \
+        if (QTest::currentTestFailed()) return;     \
+    } while (false)
 
 // The top-level window under a point of the desktop, as the window system
 // finds it: the modal window, then the screens from the front, the backdrop
@@ -72,10 +94,21 @@ QString nameOf(const QWidget* w) {
     return w->window()->objectName() + QLatin1Char('.') + named->objectName();
 }
 
+// What the window system does to a window the student minimises: the state
+// changes and the window is hidden by the system, while the program has not
+// hidden it.
+void minimise(QWidget* w) {
+    w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    QHideEvent hidden;
+    QApplication::sendEvent(w, &hidden);
+}
+
 // The mouse as the window system works it: the left button pressed or
 // released, or the pointer moved, at a point of the desktop and a time of
-// its clock (ms), on the window under the pointer.
+// its clock (ms), on the window under the pointer. Nothing more once a check
+// of the row has failed.
 void mouseAt(QPoint global, QEvent::Type type, quint64 time) {
+    if (QTest::currentTestFailed()) return;
     QWidget* top = windowAt(global);
     QVERIFY2(top, "no window under the pointer");
     QWindow* window = top->windowHandle();
@@ -90,6 +123,12 @@ void mouseAt(QPoint global, QEvent::Type type, quint64 time) {
 quint64 laterTime() {
     static quint64 t = 1000000;
     return t += 100000;
+}
+
+// The screen in front, as the snapshot tells.
+QString inFront(const QString& snapshot) {
+    const QString screens = snapshot.section(QStringLiteral("; "), 0, 0);
+    return screens.startsWith(QStringLiteral("screens: ")) ? screens.section(QLatin1Char(' '), -1) : QString();
 }
 
 // What the program shows and has done, as far as a click can change it.
@@ -130,7 +169,11 @@ QString snapshot(const Fakes& fakes) {
         }
         parts << states.join(QStringLiteral(", "));
     }
-    parts << QStringLiteral("beeps %1, sounds %2").arg(fakes.beeper->count).arg(fakes.sound->played.size());
+    parts << QStringLiteral("beeps %1, sounds %2, printed %3, save dialogs %4")
+                 .arg(fakes.beeper->count)
+                 .arg(fakes.sound->played.size())
+                 .arg(fakes.printer->events.size())
+                 .arg(fakes.savePrompt->asked);
     parts << QStringLiteral("mode %1, paper %2, type %3, level %4, exercise %5, record %6, test %7, section %8, "
                             "task %9, composition %10, answers shown %11, help %12")
                  .arg(S.Mode)
@@ -166,7 +209,8 @@ protected:
 // make them (no time of the window system), then clicks of the window system
 // on the control `opener` of the screen it reaches, at a point of it (its
 // middle unless given), pressed at the times `presses` (ms from the first)
-// and each released 15 ms after its press.
+// and each released 15 ms after its press. A press that `shifts` moves off
+// that point (a hand that trembles) comes there with the pointer.
 //
 // A modal screen's wait does not return while the screen is up, and a screen
 // opened modal for the tests is closed once their driver is done with it: a
@@ -181,6 +225,7 @@ struct Run {
     QString openerScreen, opener;
     QPoint at;   // null: the opener's middle
     QList<int> presses;
+    QList<QPoint> shifts;               // of each press from `at`; none: all on it
     std::function<QString()> observe;   // once the clicks are made; by default the snapshot
 
     QRect aimed;            // the opener, on the desktop
@@ -202,7 +247,7 @@ struct Run {
                 }
                 proceed();
             } else {
-                while (sent < presses.size()) oneClick();
+                while (clicking()) oneClick();
             }
             look();
         });
@@ -211,18 +256,26 @@ struct Run {
         look();
     }
 
+    // Till every click is made, or a check has failed.
+    bool clicking() const { return sent < presses.size() && !QTest::currentTestFailed(); }
+
     void proceed() {
-        while (next < road.size()) {
-            const auto& [screen, control] = road.at(next++);
-            QWidget* w = child(screen, control);
-            QVERIFY2(w && w->isVisible(), qPrintable("on the road: " + screen + "." + control));
-            click(w);
+        while (next < road.size() && !QTest::currentTestFailed()) {
+            const Step& step = road.at(next++);
+            QWidget* w = child(step.screen, step.minimise ? step.screen : step.control);
+            QVERIFY2(w && w->isVisible(), qPrintable("on the road: " + step.screen + "." + step.control));
+            if (step.minimise) minimise(w);
+            else if (!step.text.isEmpty()) typeInto(w, step.text);
+            else click(w);
         }
-        while (sent < presses.size()) oneClick();
+        while (clicking()) oneClick();
     }
 
+    // Counted as made before anything can fail, so that every call brings
+    // the end of the clicks nearer.
     void oneClick() {
-        if (sent == 0) {
+        const int click = sent++;
+        if (click == 0) {
             QWidget* c = child(openerScreen, opener);
             QVERIFY2(c && c->isVisible(), qPrintable("the opener: " + openerScreen + "." + opener));
             aimed = globalRect(c);
@@ -231,16 +284,17 @@ struct Run {
             mouseAt(at + QPoint(1, 0), QEvent::MouseMove, start - 20);
             mouseAt(at, QEvent::MouseMove, start - 10);
         }
-        const quint64 t = start + quint64(presses.at(sent));
-        QPointer<QWidget> target = widgetAt(at);
+        const quint64 t = start + quint64(presses.at(click));
+        const QPoint p = at + shifts.value(click);
+        if (p != at + shifts.value(click - 1)) mouseAt(p, QEvent::MouseMove, t - 5);
+        QPointer<QWidget> target = widgetAt(p);
         under << nameOf(target);
         reached << 0;
         Reached counter;
         if (target) target->installEventFilter(&counter);
-        const int click = sent++;
         // (A modal screen that the release opens makes the clicks left from within.)
-        mouseAt(at, QEvent::MouseButtonPress, t);
-        mouseAt(at, QEvent::MouseButtonRelease, t + 15);
+        mouseAt(p, QEvent::MouseButtonPress, t);
+        mouseAt(p, QEvent::MouseButtonRelease, t + 15);
         if (target) target->removeEventFilter(&counter);
         reached[click] = counter.events;
     }
@@ -260,6 +314,8 @@ const Road sentences = practice + Road{{"Practype", "lbluesc"}, {"uescchoice", "
 const Road textCompletion = practice + Road{{"Practype", "lblueca"}, {"Pracchoice", "Label1"}};
 const Road writing = practice + Road{{"Practype", "lblComp"}};
 }   // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class TestClicks : public QObject {
     Q_OBJECT
@@ -298,14 +354,55 @@ class TestClicks : public QObject {
         return place;
     }
 
-    // The road walked afresh with clicks on the place pressed at those times.
+    // The road walked afresh with clicks on the place pressed at those times
+    // (each moved by its shift, if any).
     Run clicksOn(const Road& road, const QString& openerScreen, const QString& opener, QPoint at,
-                 const QList<int>& presses) {
+                 const QList<int>& presses, const QList<QPoint>& shifts = {}) {
         fakes = &session.begin();
-        Run run{fakes, road, openerScreen, opener, at, presses};
+        Run run{fakes, road, openerScreen, opener, at, presses, shifts};
         run.go();
         session.end();
         return run;
+    }
+
+    // Where a hand that trembles slips off one of the `openers` onto the
+    // window that its click opens over part of it: a point of the opener
+    // that the window leaves uncovered, and a shift within the double-click
+    // distance that lands on the window.
+    struct Edge {
+        QString opener;
+        QPoint at, shift;
+    };
+    std::optional<Edge> findEdge(const Road& road, const QString& openerScreen, const QStringList& openers) {
+        fakes = &session.begin();
+        std::optional<Edge> edge;
+        Run run{fakes, road, openerScreen, openers.value(0), QPoint(), {0}};
+        run.observe = [&]() -> QString {
+            const QWidget* opened = windowAt(run.aimed.center());
+            if (!opened || opened->objectName() == openerScreen) return {};
+            const int d = QGuiApplication::styleHints()->mouseDoubleClickDistance() - 1;
+            const QPoint shifts[] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}};
+            for (const QString& name : openers) {
+                QWidget* o = child(openerScreen, name);
+                if (!o || !o->isVisible()) continue;
+                const QRect r = globalRect(o);
+                for (int y = r.top(); y <= r.bottom() && !edge; ++y)
+                    for (int x = r.left(); x <= r.right() && !edge; ++x) {
+                        const QPoint p(x, y);
+                        if (windowAt(p) == opened || widgetAt(p) != o) continue;
+                        for (const QPoint s : shifts)
+                            if (windowAt(p + s) == opened) {
+                                edge = Edge{name, p, s};
+                                break;
+                            }
+                    }
+                if (edge) break;
+            }
+            return {};
+        };
+        run.go();
+        session.end();
+        return edge;
     }
 
     static void roads() {
@@ -326,6 +423,10 @@ class TestClicks : public QObject {
         QTest::newRow("section menu: Use of English, drop-downs")
             << papers + Road{{"Examtype", "Label3"}, {"Examnumber", "Label1"}} << "Examsection" << "Label1" << "ueca";
         QTest::newRow("main menu: practice") << Road{} << "Intro" << "lblPrac" << "Practype";
+        // The exercise types minimised: a click on the backdrop where the
+        // main menu lay brings it back there, under the pointer.
+        QTest::newRow("backdrop: the main menu")
+            << practice + Road{minimised("Practype")} << "Introback" << "Introback" << "Intro";
         QTest::newRow("practice types: a type") << practice << "Practype" << "lblrcmc" << "Pracchoice";
         QTest::newRow("exercise menu: a missing exercise") << multipleChoice << "Pracchoice" << "lblEx3" << "Error";
         QTest::newRow("exercise menu: Back") << multipleChoice << "Pracchoice" << "Quit" << "Practype";
@@ -345,7 +446,9 @@ class TestClicks : public QObject {
             << textCompletion + Road{{"Pracchoice", "lblEx1"}, {"ueca", "Check"}} << "uecheck" << "tryagain"
             << "ueca";
         QTest::newRow("score dialog: try again, a sentence")
-            << sentences + Road{{"uescchoice", "lblEx1"}, {"uesc", "Check"}} << "uesccheck" << "tryagain" << "uesc";
+            << sentences + Road{{"uescchoice", "lblEx1"}, typed("uesc", "Text1", "nothing like it had ever been seen"),
+                                {"uesc", "Check"}}
+            << "uesccheck" << "tryagain" << "uesc";
         QTest::newRow("score dialog: see the wrong answers")
             << textCompletion + Road{{"Pracchoice", "lblEx1"}, {"ueca", "Check"}} << "uecheck" << "seewrong"
             << "ueca";
@@ -365,12 +468,14 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(QString, opens);
         const std::optional<Place> place = findPlace(road, openerScreen, opener);
+        RETURN_IF_FAILED();
         QVERIFY2(place, "no control of the screen that opens lies under the opener");
         for (const int apart : {150, 40}) {
             const Run once = clicksOn(road, openerScreen, opener, place->at, {0});
-            QVERIFY2(once.seen.startsWith(QStringLiteral("screens: ")) && once.seen.contains(opens),
-                     qPrintable(once.seen));
+            RETURN_IF_FAILED();
+            QVERIFY2(inFront(once.seen) == opens, qPrintable(once.seen));
             const Run thrice = clicksOn(road, openerScreen, opener, place->at, {0, apart, 2 * apart});
+            RETURN_IF_FAILED();
             // The second and third presses come down on the control of the
             // screen that opened, change nothing and reach nothing of it.
             QCOMPARE(thrice.under, QStringList({openerScreen + "." + opener, place->target, place->target}));
@@ -380,25 +485,60 @@ private slots:
     }
 
     // A click on the screen that opened, just after the double-click
-    // interval, is a click of its own: it acts there as always.
+    // interval, is a click of its own: it does there what a click long
+    // after does, which the student sees (a screen opens or closes, the
+    // caret or a tick moves, a print or a save dialog comes, an item is
+    // chosen).
     void clickAfterTheIntervalActs_data() { roads(); }
     void clickAfterTheIntervalActs() {
         QFETCH(Road, road);
         QFETCH(QString, openerScreen);
         QFETCH(QString, opener);
         const std::optional<Place> place = findPlace(road, openerScreen, opener);
+        RETURN_IF_FAILED();
         QVERIFY2(place, "no control of the screen that opens lies under the opener");
+        const Run once = clicksOn(road, openerScreen, opener, place->at, {0});
+        const Run longAfter = clicksOn(road, openerScreen, opener, place->at, {0, 10000});
+        RETURN_IF_FAILED();
+        QVERIFY2(longAfter.seen != once.seen, qPrintable("a click on " + place->target + " shows nothing"));
+
         const int interval = QApplication::doubleClickInterval();
         const Run twice = clicksOn(road, openerScreen, opener, place->at, {0, interval + 1});
+        RETURN_IF_FAILED();
         QCOMPARE(twice.under, QStringList({openerScreen + "." + opener, place->target}));
-        QCOMPARE(twice.reached.size(), 2);
-        QVERIFY2(twice.reached.at(1) > 0, "the click after the interval reached nothing");
+        QCOMPARE(twice.seen, longAfter.seen);
         // The leftovers of a triple click end with the interval too: a click
         // after it, counted from the last of them, acts.
         const Run fourTimes = clicksOn(road, openerScreen, opener, place->at, {0, 100, 200, 200 + interval + 1});
+        RETURN_IF_FAILED();
         QCOMPARE(fourTimes.under.value(3), place->target);
         QCOMPARE(fourTimes.reached.mid(0, 3), QList<int>({2, 0, 0}));
-        QVERIFY2(fourTimes.reached.value(3) > 0, "the click after the interval reached nothing");
+        QCOMPARE(fourTimes.seen, longAfter.seen);
+    }
+
+    // A triple click whose hand trembles: the second press slips a few
+    // pixels off the exercise item onto the message that the first click
+    // opened over part of it, the third comes back onto the item. Both are
+    // left over: the item that acted is under the third press again, and
+    // still it acts once.
+    void tremblingTripleClickActsOnce() {
+        const QStringList missing = {"lblEx3", "lblEx4", "lblEx5", "lblEx6", "lblEx7", "lblEx8", "lblEx9", "lblEx10"};
+        const std::optional<Edge> edge = findEdge(multipleChoice, "Pracchoice", missing);
+        RETURN_IF_FAILED();
+        QVERIFY2(edge, "no missing exercise lies beside the message it opens");
+        const Run once = clicksOn(multipleChoice, "Pracchoice", edge->opener, edge->at, {0});
+        RETURN_IF_FAILED();
+        QVERIFY2(inFront(once.seen) == QStringLiteral("Error"), qPrintable(once.seen));
+        for (const int apart : {150, 40}) {
+            const Run thrice = clicksOn(multipleChoice, "Pracchoice", edge->opener, edge->at,
+                                        {0, apart, 2 * apart}, {{}, edge->shift, {}});
+            RETURN_IF_FAILED();
+            QCOMPARE(thrice.under.value(0), "Pracchoice." + edge->opener);
+            QVERIFY2(thrice.under.value(1).startsWith(QStringLiteral("Error.")), qPrintable(thrice.under.value(1)));
+            QCOMPARE(thrice.under.value(2), "Pracchoice." + edge->opener);
+            QCOMPARE(thrice.seen, once.seen);
+            QCOMPARE(thrice.reached, QList<int>({2, 0, 0}));
+        }
     }
 
     // Where no other screen opened, quick clicks act as always: a pair on
@@ -412,6 +552,7 @@ private slots:
         Run text{fakes, multipleChoice + Road{{"Pracchoice", "lblEx1"}}, "rcmc", "WebBrowser1", QPoint(),
                  {0, 150, 300}};
         text.go();
+        RETURN_IF_FAILED();
         QCOMPARE(text.reached, QList<int>({2, 2, 2}));
         auto* passage = childAs<QTextEdit>("rcmc", "WebBrowser1");
         QVERIFY(passage && passage->textCursor().hasSelection());
@@ -422,6 +563,7 @@ private slots:
         fakes = &session.begin();
         Run level{fakes, multipleChoice, "Pracchoice", "Label3", QPoint(), {0, 150, 300}};
         level.go();
+        RETURN_IF_FAILED();
         QCOMPARE(level.reached, QList<int>({2, 2, 2}));
         QCOMPARE(S.Level, QStringLiteral("3"));
         // Another level 150 ms after: it is chosen.
