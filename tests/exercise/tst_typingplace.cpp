@@ -269,8 +269,10 @@ void tst_typingplace::typingGoesOnWhereItWas() {
             if (!tabTo(dialog, d)) return;
             key(dialog, fire == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Space);
         }
+        // A dialog closed by its button may be deleted here, and is done then too.
+        const QPointer<Screen> still(dialog);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        dialogDone = !dialog->isVisible();
+        dialogDone = !still || !still->isVisible();
     });
 
     if (fire == QLatin1String("mouse") && !result) {
