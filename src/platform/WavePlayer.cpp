@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -30,6 +31,16 @@ enum class FirstUse { Connect, Play };
 void soundSystemUsed(FirstUse step) {
     static std::atomic<bool> guarded[2] = {};
     if (!guarded[int(step)].exchange(true)) endProcessOnExit();
+}
+
+// The sound library loads its driver through a module loader whose state is
+// shared by the whole process and has no lock of its own: two players that
+// connect or disconnect at once (each on its own thread) would load and let
+// go of the driver together. Contexts are made, opened and destroyed one at
+// a time; playing and stopping keep to each context's own lock.
+std::mutex& contextLifeLock() {
+    static auto* const lock = new std::mutex;   // never destroyed: no static destructor
+    return *lock;
 }
 
 // Called by the sound library, on the sound server's client thread or on
@@ -178,6 +189,7 @@ private:
     }
 
     bool connectServer() {
+        const std::lock_guard life(contextLifeLock());
         ca_context* context = nullptr;
         if (ca_context_create(&context) != CA_SUCCESS) return false;
         // The desktop's sound server alone: never a sound card of its own.
@@ -200,7 +212,10 @@ private:
     void disconnectServer() {
         if (!context_) return;
         // What still plays is cut, and the client library's thread ends.
-        ca_context_destroy(std::exchange(context_, nullptr));
+        {
+            const std::lock_guard life(contextLifeLock());
+            ca_context_destroy(std::exchange(context_, nullptr));
+        }
         playing_ = 0;
         --connectionsAlive;
     }
