@@ -294,6 +294,24 @@ private slots:
         }
     }
 
+    // Players whose threads connect to the server at the same moment, and
+    // let go of it together: each one connects and plays.
+    void playersConnectingAtOnce() {
+        for (int round = 0; round < 50; ++round) {
+            const WavePlayer::Census before = WavePlayer::census();
+            std::vector<std::unique_ptr<WavePlayer>> players;
+            for (int k = 0; k < 6; ++k) players.push_back(std::make_unique<WavePlayer>());
+            for (auto& player : players) player->play(dir_.path() + "short.wav");
+            const bool started = soundsStarted(before.started + 6);
+            players.clear();
+            const WavePlayer::Census after = WavePlayer::census();
+            QVERIFY2(started && after.refused == before.refused,
+                     qPrintable(QString("round %1: %2 of 6 started, %3 refused").arg(round)
+                                    .arg(after.started - before.started).arg(after.refused - before.refused)));
+            QCOMPARE(after.connectionsAlive, 0);
+        }
+    }
+
     // The program ends at any moment of a sound's life, also with the
     // player outliving the application object: the process ends normally
     // every time, every sound come to its end, the connection closed and the
